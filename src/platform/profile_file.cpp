@@ -1,0 +1,142 @@
+#include "platform/profile_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+struct Lines {
+    QStringList lines;
+    QString eol = QStringLiteral("\r\n");
+    bool exists = false;
+};
+
+Lines readLines(const QString& path) {
+    Lines result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.exists = true;
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
+        result.eol = QStringLiteral("\n");
+    result.lines = text.split(QLatin1Char('\n'));
+    for (QString& line : result.lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (!result.lines.isEmpty() && result.lines.last().isEmpty())
+        result.lines.removeLast();  // the final line break
+    return result;
+}
+
+// "[name]" (surrounding blanks allowed) gives name; anything else gives a null string.
+QString sectionName(const QString& line) {
+    const QString t = line.trimmed();
+    if (t.size() < 2 || !t.startsWith(QLatin1Char('[')))
+        return QString();
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return QString();
+    return t.mid(1, close - 1).trimmed();
+}
+
+bool isComment(const QString& line) {
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char(';'));
+}
+
+// The key of a "key=value" line, or a null string.
+QString keyOf(const QString& line) {
+    if (isComment(line))
+        return QString();
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    return line.left(eq).trimmed();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString GetProfileString(const QString& path, const QString& section, const QString& key,
+                         const QString& defaultValue) {
+    const Lines file = readLines(path);
+    bool inSection = false;
+    for (const QString& line : file.lines) {
+        const QString name = sectionName(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const QString k = keyOf(line);
+        if (k.isNull() || !sameName(k, key))
+            continue;
+        QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return defaultValue;
+}
+
+bool WriteProfileString(const QString& path, const QString& section, const QString& key,
+                        const QString& value) {
+    Lines file = readLines(path);
+    const QString entry = key + QLatin1Char('=') + value;
+
+    qsizetype sectionStart = -1;  // index of the section's header line
+    qsizetype lastEntry = -1;     // last non-blank line of the section
+    bool inSection = false;
+    bool written = false;
+    for (qsizetype i = 0; i < file.lines.size() && !written; ++i) {
+        const QString& line = file.lines[i];
+        const QString name = sectionName(line);
+        if (!name.isNull()) {
+            if (inSection)
+                break;
+            inSection = sameName(name, section);
+            if (inSection) {
+                sectionStart = i;
+                lastEntry = i;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!line.trimmed().isEmpty())
+            lastEntry = i;
+        const QString k = keyOf(line);
+        if (!k.isNull() && sameName(k, key)) {
+            file.lines[i] = entry;
+            written = true;
+        }
+    }
+    if (!written) {
+        if (sectionStart >= 0) {
+            file.lines.insert(lastEntry + 1, entry);
+        } else {
+            file.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+            file.lines.append(entry);
+        }
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QString text = file.lines.join(file.eol);
+    text += file.eol;
+    out.write(text.toUtf8());
+    return out.commit();
+}
+
+}  // namespace platform

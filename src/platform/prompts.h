@@ -1,0 +1,56 @@
+#pragma once
+// Everything that asks the user something: message boxes, file dialogs and modal
+// windows. The program talks only to this interface; production shows real dialogs,
+// tests answer from a script and record what was asked.
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Icon { None, Exclamation, Question, Information, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct FileDialogRequest {
+    QString title;
+    // The program's own filter form: "Name (*.ext)|*.ext", pairs joined by "|".
+    QString filter;
+    // Proposed file name or path; the dialog opens in its folder when it has one.
+    QString proposedName;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons,
+                              Icon icon) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    // Shows the window modally and returns its result code when it closes.
+    virtual int runModal(QDialog& window) = 0;
+};
+
+// Converts "Name (*.ext)|*.ext|Other (*.o)|*.o" into Qt's "Name (*.ext);;Other (*.o)".
+QString QtFileFilter(const QString& programFilter);
+
+// Message boxes and dialogs on screen.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons,
+                      Icon icon) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    int runModal(QDialog& window) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/profile_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& content) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+}  // namespace
+
+TEST(ProfileFile, ReadRules) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "a.ini",
+                                   "; comment\r\n[Language]\r\n  comPort =  3  \r\n"
+                                   "Name=\"quoted value\"\r\nEmpty=\r\n900C=Code text\r\n"
+                                   "[Other]\r\ncomPort=9\r\n");
+    struct Case { const char* section; const char* key; const char* expected; };
+    const Case cases[] = {
+        {"language", "COMPORT", "3"},       {"Language", "name", "quoted value"},
+        {"LANGUAGE", "Empty", ""},          {"language", "900c", "Code text"},
+        {"Other", "comPort", "9"},          {"language", "missing", "<default>"},
+        {"nosection", "comPort", "<default>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetProfileString(path, QString::fromLatin1(c.section), QString::fromLatin1(c.key),
+                                   QStringLiteral("<default>"))
+                      .toStdString(),
+                  c.expected)
+            << c.section << "/" << c.key;
+    EXPECT_EQ(GetProfileString(dir.filePath("none.ini"), "a", "b", "dflt"), QStringLiteral("dflt"));
+}
+
+TEST(ProfileFile, WriteKeepsEverythingElse) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "m.ini",
+                                   "; keep me\r\n[language]\r\nIsFirstRun=1\r\nUnknown=x\r\n"
+                                   "comPort=1\r\n\r\n[other]\r\nk=v\r\n");
+    ASSERT_TRUE(WriteProfileString(path, "Language", "COMPORT", "5"));
+    ASSERT_TRUE(WriteProfileString(path, "language", "StopBit", "2"));
+    ASSERT_TRUE(WriteProfileString(path, "new", "a", "b"));
+    EXPECT_EQ(readFile(path),
+              QByteArray("; keep me\r\n[language]\r\nIsFirstRun=1\r\nUnknown=x\r\nCOMPORT=5\r\n"
+                         "StopBit=2\r\n\r\n[other]\r\nk=v\r\n[new]\r\na=b\r\n"));
+}
+
+TEST(ProfileFile, WriteCreatesFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fresh.ini");
+    ASSERT_TRUE(WriteProfileString(path, "language", "comPort", "2"));
+    EXPECT_EQ(GetProfileString(path, "language", "comPort"), QStringLiteral("2"));
+    EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "s", "k", "v"));
+}
