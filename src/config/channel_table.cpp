@@ -17,4 +17,14 @@ int16_t FindChannelIndexByNumber(const ChannelArray& table, int count, int16_t n
     return -1;
 }
 
+ChannelRecord* LimitChannelOf(RadioConfig& config, int number) {
+    if (number < 1 || number > kLimitChannels)
+        return nullptr;
+    return &config.LimitChannel[static_cast<std::size_t>(number - 1)];
+}
+
+const ChannelRecord* LimitChannelOf(const RadioConfig& config, int number) {
+    return LimitChannelOf(const_cast<RadioConfig&>(config), number);
+}
+
 }  // namespace config

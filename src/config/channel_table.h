@@ -3,6 +3,7 @@
 // added (not by number). The count of valid slots is ChannelCount of the RadioConfig the
 // table belongs to; slots beyond it hold leftovers that nothing relies on.
 #include "config/channel_record.h"
+#include "config/radio_config.h"
 
 #include <array>
 #include <cstdint>
@@ -17,5 +18,10 @@ int ValidSlotCount(int channelCount);
 
 // Slot 0 .. count - 1 whose Number equals `number`, searching upwards; -1 when none.
 int16_t FindChannelIndexByNumber(const ChannelArray& table, int count, int16_t number);
+
+// Limit channel `number` (1..10) of the configuration, in slot number - 1; nullptr for any
+// other number.
+ChannelRecord* LimitChannelOf(RadioConfig& config, int number);
+const ChannelRecord* LimitChannelOf(const RadioConfig& config, int number);
 
 }  // namespace config

@@ -221,3 +221,14 @@ TEST(ChannelTable, DamagedCountNeverReadsPastTheTable) {
     EXPECT_EQ(ValidSlotCount(-1), 0);
     EXPECT_EQ(ValidSlotCount(800), 758);
 }
+
+TEST(ChannelTable, LimitChannelNumberNIsSlotNMinusOne) {
+    auto config = std::make_unique<RadioConfig>();
+    ASSERT_NE(LimitChannelOf(*config, 1), nullptr);
+    EXPECT_EQ(LimitChannelOf(*config, 1), &config->LimitChannel[0]);
+    EXPECT_EQ(LimitChannelOf(*config, 10), &config->LimitChannel[9]);
+    for (int number : {0, -1, 11, 32767})
+        EXPECT_EQ(LimitChannelOf(*config, number), nullptr) << number;
+    const RadioConfig& constConfig = *config;
+    EXPECT_EQ(LimitChannelOf(constConfig, 4), &config->LimitChannel[3]);
+}
