@@ -122,21 +122,11 @@ QString FormatNumber(double value, QStringView pattern) {
 }
 
 QString NumberText(double value) {
-    char buf[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*f", precision, value);
-        double back = 0.0;
-        std::from_chars(buf, buf + std::char_traits<char>::length(buf), back);
-        if (back == value)
-            break;
-    }
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
+    // to_chars gives the shortest text that reads back as the same value and, unlike
+    // printf, ignores the process locale.
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
+    std::string s(buf, end);
     if (s == "-0")
         s = "0";
     return QString::fromStdString(s);

@@ -1,0 +1,44 @@
+#pragma once
+// Program-lifetime state of the configuration data, owned by the one application object
+// and passed by reference; every test builds a fresh one. Large (two configurations and
+// two channel tables): create it on the heap.
+#include "config/band_limits.h"
+#include "config/channel_table.h"
+#include "config/feature_switches.h"
+#include "config/hyper_channels.h"
+#include "config/radio_config.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace config {
+
+struct AppState {
+    // The configuration being edited and transferred, and the data file's image of it
+    // as last saved or loaded. Everything starts zeroed; start-up runs New.
+    RadioConfig CurConfig;
+    RadioConfig SavedConfig;
+    // Working copy of the signalling block for the 2-tone and 5-tone editors.
+    SignalRecord SignalWork;
+
+    // Normal channels; the valid slots are CurConfig.ChannelCount and
+    // SavedConfig.ChannelCount respectively.
+    ChannelArray ChannelTable{};
+    ChannelArray SavedChannelTable{};
+    ChannelRecord EditChannel;       // the single-channel editor's record
+    ChannelRecord ChannelClipboard;  // InUse 1 when it holds a copied or cut channel
+
+    int16_t CurChannelSet = ChannelSet::Normal;
+    int16_t CurBand = 0;  // band variant of the document, 0 or 1
+
+    RangeTables Ranges;  // ranges of CurBand, rebuilt with every band change
+    HyperRanges Hyper;
+    ViewFlags Views;
+
+    // The document.
+    QString CurFileName;      // data file path; "new.dat" after New
+    QString CurBookFileName;  // communication-book file; "new.cb" after New
+    int16_t IsNewFile = 0;    // -1 while the next Save must ask for a name
+};
+
+}  // namespace config
