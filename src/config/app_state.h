@@ -7,6 +7,7 @@
 #include "config/feature_switches.h"
 #include "config/hyper_channels.h"
 #include "config/radio_config.h"
+#include "config/ui_language.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,6 +35,8 @@ struct AppState {
     RangeTables Ranges;  // ranges of CurBand, rebuilt with every band change
     HyperRanges Hyper;
     ViewFlags Views;
+
+    UiLanguage Language;  // also holds the program folder
 
     // The document.
     QString CurFileName;      // data file path; "new.dat" after New

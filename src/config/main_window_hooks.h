@@ -1,0 +1,13 @@
+#pragma once
+// What the core asks of the main window. The core never includes a window; the main
+// window implements this and tests record the calls.
+namespace config {
+
+class MainWindowHooks {
+public:
+    virtual ~MainWindowHooks() = default;
+    // Refreshes the caption and every row of the current channel page from the data.
+    virtual void ReShowListByData() = 0;
+};
+
+}  // namespace config
