@@ -32,7 +32,10 @@ public:
 
     bool write(const QByteArray& head) {
         QByteArray content;
-        if (QFileInfo::exists(file_.fileName())) {
+        const QFileInfo target(file_.fileName());
+        if (target.exists()) {
+            if (!target.isWritable())
+                return false;  // replacing it would overrule the user's protection
             QFile existing(file_.fileName());
             if (!existing.open(QIODevice::ReadOnly))
                 return false;
@@ -161,6 +164,7 @@ bool SaveFile(AppState& state, platform::Prompts& prompts) {
 
     RadioConfig toSave = state.CurConfig;
     toSave.Band = state.CurBand;
+    toSave.Version.assign(kProgramVersion);  // what this program writes, always readable again
     const int count = ValidSlotCount(toSave.ChannelCount);
     QByteArray channelBytes;
     channelBytes.reserve(count * kChannelRecordSize);
