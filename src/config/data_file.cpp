@@ -69,7 +69,7 @@ struct LoadedDocument {
 enum class ReadOutcome { Loaded, Damaged, Refused };
 
 // Reads the data file and its channel file into `doc`, asking the version question where
-// needed. Shows every message itself.
+// needed. Shows the messages of a refused file; the caller reports a damaged one.
 ReadOutcome ReadDocument(AppState& state, const QString& path, LoadedDocument& doc,
                          platform::Prompts& prompts, platform::Processes& processes) {
     QFile file(path);
