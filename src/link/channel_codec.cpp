@@ -1,6 +1,7 @@
 #include "link/channel_codec.h"
 
 #include "config/code_text.h"
+#include "config/defaults.h"
 #include "config/frequency_text.h"
 #include "config/hyper_channels.h"
 #include "link/codec_support.h"
@@ -161,6 +162,12 @@ bool SetCommDataByFrequency(CodecContext& ctx) {
         }
         encodeNumbered(ctx, checks, config.LimitChannel, 1, config::kLimitChannels,
                        kLimitSlotBase);
+        // A hyper channel not in use is sent with the empty frequency mark, so that it reads
+        // back as not in use rather than as a channel at 0 Hz.
+        for (int band = 0; band < config::kBands; ++band)
+            for (int h = 1; h <= config::kHyperChannels; ++h)
+                if (!config::HyperInUse(config, h, band))
+                    PutPackedDigits(ctx.image(), config::HyperRadioAddress(h, band), "FFFFFFFF");
         // Slots 768..791: band 0 1..6, band 1 1..6, band 0 7..12, band 1 7..12.
         for (int which = 0; which < 2; ++which)
             for (int band = 0; band < config::kBands; ++band)
@@ -286,7 +293,10 @@ void GetCommDataByFrequency(CodecContext& ctx) {
                 GetCommDataByChannel(ctx, h, 1, config::ChannelSet::Hyper1 + band);
     };
     decodeHyper(1, 6);
-    decodeHyper(7, 12);
+    if (ctx.comm.RadioVersion == QLatin1String("V100"))
+        config::InitHyperDefaults7to12(config);  // that radio has no second hyper table
+    else
+        decodeHyper(7, 12);
 }
 
 }  // namespace radiolink
