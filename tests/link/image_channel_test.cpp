@@ -79,7 +79,8 @@ ChannelRecord BusyChannel(int number) {
 }  // namespace
 
 TEST_F(ChannelImage, DefaultChannelOneEncodesToItsRecordAndNibble) {
-    f.addChannel(DefaultChannel(1));
+    config::AddDefaultChannel1(f.state());  // channel 1 of a new configuration
+    ASSERT_EQ(f.state().ChannelTable[0], DefaultChannel(1));
     ASSERT_TRUE(encode());
 
     EXPECT_EQ(f.bytesAt(0x2000, 32), Hex("04300000 00000000 00 000000 1414 0000 00 03 "
