@@ -75,7 +75,56 @@ void forEachPackedCode(config::DtmfSettings& dtmf, Fn fn) {
         fn(codeSlot(i), dtmf.Code[static_cast<std::size_t>(i)]);
 }
 
-// ---- Band blocks ----------------------------------------------------------------------
+// ---- Flag bytes -----------------------------------------------------------------------
+
+// A 0/1 value at bit `bit` of a flag byte; `index` names it in its record.
+struct FlagBit {
+    int index;
+    int bit;
+};
+
+template <std::size_t N, class Value>
+uint8_t packFlags(const FlagBit (&flags)[N], Value value) {
+    int byte = 0;
+    for (const FlagBit& f : flags)
+        byte += BitOf(value(f.index)) << f.bit;
+    return static_cast<uint8_t>(byte);
+}
+
+template <std::size_t N, class Store>
+void unpackFlags(uint8_t byte, const FlagBit (&flags)[N], Store store) {
+    for (const FlagBit& f : flags)
+        store(f.index, Bits(byte, f.bit));
+}
+
+// Option flags: items by number; the beep volume and the external speaker share the bytes.
+constexpr int kBeepVolume = -1;
+constexpr int kExternalSpeaker = -2;
+constexpr FlagBit kOptionFlags0[] = {{21, 0}, {20, 1}, {19, 2}, {18, 3},
+                                     {kBeepVolume, 4}, {17, 5}, {16, 7}};
+constexpr FlagBit kOptionFlags1[] = {{28, 0}, {27, 1}, {26, 2}, {25, 3},
+                                     {kExternalSpeaker, 4}, {23, 5}, {22, 7}};
+
+int16_t& optionFlag(config::RadioConfig& c, int index) {
+    if (index == kBeepVolume)
+        return c.BeepVolume;
+    if (index == kExternalSpeaker)
+        return c.ExternalSpeaker;
+    return c.Signal.Option.Item[static_cast<std::size_t>(index)];
+}
+
+// Option items that take one byte each, with their offset in the options area.
+struct ItemByte {
+    int first;
+    int last;
+    int offset;
+};
+constexpr ItemByte kOptionBytes[] = {{0, 13, 0}, {15, 15, 15}, {29, 34, 20}};
+constexpr int kLongPressTime = 14;  // tenths of a second, stored x 10
+
+// Band flags by element of the band settings.
+constexpr FlagBit kBandFlags13[] = {{15, 1}, {14, 2}, {13, 3}, {12, 4}, {11, 5}, {10, 6}};
+constexpr FlagBit kBandFlags14[] = {{18, 0}, {17, 1}, {16, 2}, {19, 3}, {20, 4}};
 
 int bandBlock(int which) {
     return which == 1 ? map::kBandSettings1 : map::kBandSettings2;
@@ -85,11 +134,6 @@ bool carriesNewest(CodecContext& ctx, int which) {
     return which - 1 == item(ctx, config::OptionItem::DisplayStyle);
 }
 
-// Offset 13: elements 15, 14, 13, 12, 11, 10 at bits 1..6; offset 14: elements 18, 17,
-// 16, 19, 20 at bits 0..4.
-constexpr int kFlags13[] = {15, 14, 13, 12, 11, 10};
-constexpr int kFlags14[] = {18, 17, 16, 19, 20};
-
 }  // namespace
 
 // ---- Options --------------------------------------------------------------------------
@@ -97,27 +141,22 @@ constexpr int kFlags14[] = {18, 17, 16, 19, 20};
 bool SetCommDataByOption(CodecContext& ctx) {
     return RunEncodingStep(ctx, QStringLiteral("SetCommDataByOptionError"), [&] {
         RadioImage& image = ctx.image();
-        const config::RadioConfig& c = ctx.config();
+        config::RadioConfig& c = ctx.config();
         const config::OptionSettings& o = c.Signal.Option;
-        const auto it = [&](int i) { return static_cast<int>(o.Item[static_cast<std::size_t>(i)]); };
-        for (int i = 0; i <= 13; ++i)
-            image.set(map::kOptions + i, ByteOf(it(i)));
-        image.set(map::kOptions + 14, ByteOf(it(14) * 10));
-        image.set(map::kOptions + 15, ByteOf(it(15)));
-        image.set(map::kOptions + 16,
-                  PackBits({{it(21), 0, 1}, {it(20), 1, 1}, {it(19), 2, 1}, {it(18), 3, 1},
-                            {c.BeepVolume, 4, 1}, {it(17), 5, 1}, {it(16), 7, 1}}));
-        image.set(map::kOptions + 17,
-                  PackBits({{it(28), 0, 1}, {it(27), 1, 1}, {it(26), 2, 1}, {it(25), 3, 1},
-                            {c.ExternalSpeaker, 4, 1}, {it(23), 5, 1}, {it(22), 7, 1}}));
-        image.set(map::kOptions + 18, ByteOf(c.Signal.Dtmf.PreSendDelay));
-        image.set(map::kOptions + 19, ByteOf(c.Signal.Dtmf.SendTime));
-        for (int i = 29; i <= 34; ++i)
-            image.set(map::kOptions + 20 + (i - 29), ByteOf(it(i)));
-        image.set(map::kOptions + 26, ByteOf(o.RfSquelch1));
-        image.set(map::kOptions + 27, ByteOf(o.RfSquelch2));
-        image.setWord(map::kOptions + 28, wordOf(o.CustomScramble1));
-        image.setWord(map::kOptions + 30, wordOf(o.CustomScramble2));
+        const int a = map::kOptions;
+        for (const ItemByte& run : kOptionBytes)
+            for (int i = run.first; i <= run.last; ++i)
+                image.set(a + run.offset + i - run.first, ByteOf(item(ctx, i)));
+        image.set(a + kLongPressTime, ByteOf(item(ctx, kLongPressTime) * 10));
+        const auto flag = [&](int index) { return static_cast<int>(optionFlag(c, index)); };
+        image.set(a + 16, packFlags(kOptionFlags0, flag));
+        image.set(a + 17, packFlags(kOptionFlags1, flag));
+        image.set(a + 18, ByteOf(c.Signal.Dtmf.PreSendDelay));
+        image.set(a + 19, ByteOf(c.Signal.Dtmf.SendTime));
+        image.set(a + 26, ByteOf(o.RfSquelch1));
+        image.set(a + 27, ByteOf(o.RfSquelch2));
+        image.setWord(a + 28, wordOf(o.CustomScramble1));
+        image.setWord(a + 30, wordOf(o.CustomScramble2));
         PutText(image, map::kPowerOnText, 14, EncodableText(o.PowerOnText, ctx.text), 0x00);
         PutText(image, map::kPowerOnPassword, 7, EncodableText(o.PowerOnPassword, ctx.text), 0x00);
     });
@@ -127,35 +166,20 @@ void GetCommDataByOption(CodecContext& ctx) {
     const RadioImage& image = ctx.image();
     config::RadioConfig& c = ctx.config();
     config::OptionSettings& o = c.Signal.Option;
-    const auto set = [&](int i, int value) { o.Item[static_cast<std::size_t>(i)] = static_cast<int16_t>(value); };
-    for (int i = 0; i <= 13; ++i)
-        set(i, image.at(map::kOptions + i));
-    set(14, image.at(map::kOptions + 14) / 10);
-    set(15, image.at(map::kOptions + 15));
-    const uint8_t b16 = image.at(map::kOptions + 16);
-    set(21, Bits(b16, 0));
-    set(20, Bits(b16, 1));
-    set(19, Bits(b16, 2));
-    set(18, Bits(b16, 3));
-    c.BeepVolume = static_cast<int16_t>(Bits(b16, 4));
-    set(17, Bits(b16, 5));
-    set(16, Bits(b16, 7));
-    const uint8_t b17 = image.at(map::kOptions + 17);
-    set(28, Bits(b17, 0));
-    set(27, Bits(b17, 1));
-    set(26, Bits(b17, 2));
-    set(25, Bits(b17, 3));
-    c.ExternalSpeaker = static_cast<int16_t>(Bits(b17, 4));
-    set(23, Bits(b17, 5));
-    set(22, Bits(b17, 7));
-    c.Signal.Dtmf.PreSendDelay = image.at(map::kOptions + 18);
-    c.Signal.Dtmf.SendTime = image.at(map::kOptions + 19);
-    for (int i = 29; i <= 34; ++i)
-        set(i, image.at(map::kOptions + 20 + (i - 29)));
-    o.RfSquelch1 = image.at(map::kOptions + 26);
-    o.RfSquelch2 = image.at(map::kOptions + 27);
-    o.CustomScramble1 = image.wordAt(map::kOptions + 28);
-    o.CustomScramble2 = image.wordAt(map::kOptions + 30);
+    const int a = map::kOptions;
+    for (const ItemByte& run : kOptionBytes)
+        for (int i = run.first; i <= run.last; ++i)
+            item(ctx, i) = image.at(a + run.offset + i - run.first);
+    item(ctx, kLongPressTime) = static_cast<int16_t>(image.at(a + kLongPressTime) / 10);
+    const auto store = [&](int index, int bit) { optionFlag(c, index) = static_cast<int16_t>(bit); };
+    unpackFlags(image.at(a + 16), kOptionFlags0, store);
+    unpackFlags(image.at(a + 17), kOptionFlags1, store);
+    c.Signal.Dtmf.PreSendDelay = image.at(a + 18);
+    c.Signal.Dtmf.SendTime = image.at(a + 19);
+    o.RfSquelch1 = image.at(a + 26);
+    o.RfSquelch2 = image.at(a + 27);
+    o.CustomScramble1 = image.wordAt(a + 28);
+    o.CustomScramble2 = image.wordAt(a + 30);
     o.PowerOnPassword.assign(TakeText(image, map::kPowerOnPassword, 7));
     o.PowerOnText.assign(TakeText(image, map::kPowerOnText, 14));
 }
@@ -180,14 +204,8 @@ bool SetCommDataByBand(CodecContext& ctx, int which) {
         image.set(a + 9, ByteOf(c.PerBand[static_cast<std::size_t>(which - 1)]));
         image.set(a + 10, ByteOf(el(7)));
         image.set(a + 11, ByteOf(el(8)));
-        int flags = 0;
-        for (int bit = 1; bit <= 6; ++bit)
-            flags += BitOf(el(kFlags13[bit - 1])) << bit;
-        image.set(a + 13, static_cast<uint8_t>(flags));
-        flags = 0;
-        for (int bit = 0; bit <= 4; ++bit)
-            flags += BitOf(el(kFlags14[bit])) << bit;
-        image.set(a + 14, static_cast<uint8_t>(flags));
+        image.set(a + 13, packFlags(kBandFlags13, el));
+        image.set(a + 14, packFlags(kBandFlags14, el));
     });
 }
 
@@ -209,10 +227,8 @@ void GetCommDataByBand(CodecContext& ctx, int which) {
     c.PerBand[static_cast<std::size_t>(which - 1)] = image.at(a + 9);
     set(7, image.at(a + 10));
     set(8, image.at(a + 11));
-    for (int bit = 1; bit <= 6; ++bit)
-        set(kFlags13[bit - 1], Bits(image.at(a + 13), bit));
-    for (int bit = 0; bit <= 4; ++bit)
-        set(kFlags14[bit], Bits(image.at(a + 14), bit));
+    unpackFlags(image.at(a + 13), kBandFlags13, set);
+    unpackFlags(image.at(a + 14), kBandFlags14, set);
 }
 
 // ---- DTMF -----------------------------------------------------------------------------

@@ -33,21 +33,59 @@ constexpr HeaderWord kHeaderWords[] = {
     {&config::TwoToneSettings::ToneD, 0x0316, true},
 };
 
-struct HeaderByte {
-    uint8_t config::TwoToneSettings::*field;
-    int address;
+using TwoTone = config::TwoToneSettings;
+constexpr FieldAt<TwoTone, uint8_t> kHeaderBytes[] = {
+    {&TwoTone::DecodeResponse, 0x08}, {&TwoTone::EncodeList0, 0x09},
+    {&TwoTone::EncodeList1, 0x0A},    {&TwoTone::EncodeList2, 0x0B},
+    {&TwoTone::EncodeList3, 0x0C},    {&TwoTone::EncodeList4, 0x0D},
+    {&TwoTone::Sidetone, 0x0E},       {&TwoTone::DecodeFormat, 0x0F},
 };
 
-constexpr HeaderByte kHeaderBytes[] = {
-    {&config::TwoToneSettings::DecodeResponse, 0x0308},
-    {&config::TwoToneSettings::EncodeList0, 0x0309},
-    {&config::TwoToneSettings::EncodeList1, 0x030A},
-    {&config::TwoToneSettings::EncodeList2, 0x030B},
-    {&config::TwoToneSettings::EncodeList3, 0x030C},
-    {&config::TwoToneSettings::EncodeList4, 0x030D},
-    {&config::TwoToneSettings::Sidetone, 0x030E},
-    {&config::TwoToneSettings::DecodeFormat, 0x030F},
+// 5-tone settings at 0x0320 that take one byte each.
+using FiveTone = config::FiveToneSettings;
+constexpr FieldAt<FiveTone, uint8_t> kFiveToneBytes[] = {
+    {&FiveTone::Setting0, 0},    {&FiveTone::Setting1, 1},   {&FiveTone::OwnStandard, 2},
+    {&FiveTone::OwnIdLength, 3}, {&FiveTone::OwnToneMs, 4},  {&FiveTone::Setting12, 11},
+    {&FiveTone::Setting13, 12},  {&FiveTone::Setting14, 13}, {&FiveTone::Setting11, 14},
 };
+constexpr FieldAt<FiveTone, int16_t> kFiveToneWideBytes[] = {
+    {&FiveTone::Setting15, 15},    {&FiveTone::Setting23, 16}, {&FiveTone::AniSeparator, 17},
+    {&FiveTone::Setting19, 18},    {&FiveTone::Setting17, 19}, {&FiveTone::Setting21, 21},
+};
+constexpr int kFiveToneOwnId = 5;
+constexpr int kFiveToneDecodeTime = 20;
+
+using Alert = config::AlertSettings;
+constexpr FieldAt<Alert, uint8_t> kAlertBytes[] = {
+    {&Alert::AlarmMode, 0}, {&Alert::CodeType, 1},    {&Alert::Code, 2},
+    {&Alert::AlarmTime, 3}, {&Alert::TxTime, 4},      {&Alert::RxTime, 5},
+    {&Alert::ChannelSelect, 6}, {&Alert::Cycle, 9},   {&Alert::AutoDetect, 10},
+    {&Alert::PreAlertTime, 11}, {&Alert::LoneWorkTime, 12},
+};
+constexpr FieldAt<Alert, int16_t> kAlertWords[] = {{&Alert::EmergencyChannel, 7}};
+
+using Scan = config::ScanSettings;
+constexpr FieldAt<Scan, uint8_t> kScanBytes[] = {
+    {&Scan::ScanMode, 0}, {&Scan::PriorityMode, 1}, {&Scan::Revert, 2},   {&Scan::HangA, 3},
+    {&Scan::HangB, 4},    {&Scan::RxResume, 5},     {&Scan::TxResume, 6}, {&Scan::ScanType, 7},
+    {&Scan::StartTone, 8}, {&Scan::WaitCount, 9},
+};
+constexpr FieldAt<Scan, int16_t> kScanWords[] = {{&Scan::Priority1, 10}, {&Scan::Priority2, 12}};
+
+// 16-bit fields, low byte first, by their bit pattern.
+template <class Record, std::size_t N>
+void putWords(RadioImage& image, int base, const Record& record,
+              const FieldAt<Record, int16_t> (&fields)[N]) {
+    for (const auto& f : fields)
+        image.setWord(base + f.offset, static_cast<uint16_t>(record.*f.field));
+}
+
+template <class Record, std::size_t N>
+void takeWords(const RadioImage& image, int base, Record& record,
+               const FieldAt<Record, int16_t> (&fields)[N]) {
+    for (const auto& f : fields)
+        record.*f.field = static_cast<int16_t>(image.wordAt(base + f.offset));
+}
 
 constexpr int kMaxTwoToneFormat = 14;
 
@@ -104,8 +142,7 @@ bool SetCommDataBy2Tone(CodecContext& ctx) {
         const config::TwoToneSettings& t = ctx.config().Signal.TwoTone;
         for (const HeaderWord& w : kHeaderWords)
             putWord(image, w.address, t.*w.field, w.highFirst);
-        for (const HeaderByte& b : kHeaderBytes)
-            image.set(b.address, t.*b.field);
+        PutFields(image, map::kTwoToneHeader, t, kHeaderBytes);
         for (int k = 0; k < kTwoToneEntries; ++k) {
             const config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
             const int a = map::kTwoToneEntries + 16 * k;
@@ -124,8 +161,7 @@ void GetCommDataBy2Tone(CodecContext& ctx) {
     config::TwoToneSettings t;
     for (const HeaderWord& w : kHeaderWords)
         t.*w.field = takeWord(image, w.address, w.highFirst);
-    for (const HeaderByte& b : kHeaderBytes)
-        t.*b.field = image.at(b.address);
+    TakeFields(image, map::kTwoToneHeader, t, kHeaderBytes);
     if (t.DecodeFormat > kMaxTwoToneFormat)
         t.DecodeFormat = 0;
     for (int k = 0; k < kTwoToneEntries; ++k) {
@@ -206,11 +242,9 @@ bool SetCommDataBy5Tone(CodecContext& ctx) {
         const config::RadioConfig& c = ctx.config();
         const config::FiveToneSettings& f = c.Signal.FiveTone;
         const int a = map::kFiveTone;
-        image.set(a + 0, f.Setting0);
-        image.set(a + 1, f.Setting1);
-        image.set(a + 2, f.OwnStandard);
-        image.set(a + 3, f.OwnIdLength);
-        image.set(a + 4, f.OwnToneMs);
+        PutFields(image, a, f, kFiveToneBytes);
+        PutFields(image, a, f, kFiveToneWideBytes);
+        image.set(a + kFiveToneDecodeTime, c.FiveToneDecodeTime);
 
         QByteArray own = config::CutAtNul(f.OwnId.raw());
         if (own.size() < f.OwnIdLength)
@@ -222,20 +256,8 @@ bool SetCommDataBy5Tone(CodecContext& ctx) {
                     Refuse(EncodeFault::NotADigit);
                 digit = own[i] - '0';
             }
-            image.set(a + 5 + i, static_cast<uint8_t>(digit));
+            image.set(a + kFiveToneOwnId + i, static_cast<uint8_t>(digit));
         }
-
-        image.set(a + 11, f.Setting12);
-        image.set(a + 12, f.Setting13);
-        image.set(a + 13, f.Setting14);
-        image.set(a + 14, f.Setting11);
-        image.set(a + 15, ByteOf(f.Setting15));
-        image.set(a + 16, ByteOf(f.Setting23));
-        image.set(a + 17, ByteOf(f.AniSeparator));
-        image.set(a + 18, ByteOf(f.Setting19));
-        image.set(a + 19, ByteOf(f.Setting17));
-        image.set(a + 20, c.FiveToneDecodeTime);
-        image.set(a + 21, ByteOf(f.Setting21));
 
         for (int i = 0; i < 16; ++i)
             image.setWord(map::kUserToneStandard + 2 * i,
@@ -257,26 +279,13 @@ void GetCommDataBy5Tone(CodecContext& ctx) {
     config::RadioConfig& c = ctx.config();
     config::FiveToneSettings f = c.Signal.FiveTone;
     const int a = map::kFiveTone;
-    f.Setting0 = image.at(a + 0);
-    f.Setting1 = image.at(a + 1);
-    f.OwnStandard = image.at(a + 2);
-    f.OwnIdLength = image.at(a + 3);
-    f.OwnToneMs = image.at(a + 4);
+    TakeFields(image, a, f, kFiveToneBytes);
+    TakeFields(image, a, f, kFiveToneWideBytes);
+    c.FiveToneDecodeTime = image.at(a + kFiveToneDecodeTime);
     QByteArray own;
     for (int i = 0; i < f.OwnIdLength && own.size() < 6; ++i)
-        own += QByteArray::number(image.at(a + 5 + i));
+        own += QByteArray::number(image.at(a + kFiveToneOwnId + i));
     f.OwnId.assign(own.left(6));
-    f.Setting12 = image.at(a + 11);
-    f.Setting13 = image.at(a + 12);
-    f.Setting14 = image.at(a + 13);
-    f.Setting11 = image.at(a + 14);
-    f.Setting15 = image.at(a + 15);
-    f.Setting23 = image.at(a + 16);
-    f.AniSeparator = image.at(a + 17);
-    f.Setting19 = image.at(a + 18);
-    f.Setting17 = image.at(a + 19);
-    c.FiveToneDecodeTime = image.at(a + 20);
-    f.Setting21 = image.at(a + 21);
     for (int i = 0; i < 16; ++i)
         f.UserToneStandard[static_cast<std::size_t>(i)] =
             static_cast<int16_t>(image.wordAt(map::kUserToneStandard + 2 * i));
@@ -295,63 +304,27 @@ void GetCommDataBy5Tone(CodecContext& ctx) {
 // ---- Alert and scan -------------------------------------------------------------------
 
 void SetCommDataByAlert(CodecContext& ctx) {
-    RadioImage& image = ctx.image();
     const config::AlertSettings& s = ctx.config().Signal.Alert;
-    const int a = map::kAlert;
-    image.set(a + 0, s.AlarmMode);
-    image.set(a + 1, s.CodeType);
-    image.set(a + 2, s.Code);
-    image.set(a + 3, s.AlarmTime);
-    image.set(a + 4, s.TxTime);
-    image.set(a + 5, s.RxTime);
-    image.set(a + 6, s.ChannelSelect);
-    image.setWord(a + 7, static_cast<uint16_t>(s.EmergencyChannel));
-    image.set(a + 9, s.Cycle);
-    image.set(a + 10, s.AutoDetect);
-    image.set(a + 11, s.PreAlertTime);
-    image.set(a + 12, s.LoneWorkTime);
+    PutFields(ctx.image(), map::kAlert, s, kAlertBytes);
+    putWords(ctx.image(), map::kAlert, s, kAlertWords);
 }
 
 void GetCommDataByAlert(CodecContext& ctx) {
-    const RadioImage& image = ctx.image();
     config::AlertSettings& s = ctx.config().Signal.Alert;
-    const int a = map::kAlert;
-    s.AlarmMode = image.at(a + 0);
-    s.CodeType = image.at(a + 1);
-    s.Code = image.at(a + 2);
-    s.AlarmTime = image.at(a + 3);
-    s.TxTime = image.at(a + 4);
-    s.RxTime = image.at(a + 5);
-    s.ChannelSelect = image.at(a + 6);
-    s.EmergencyChannel = static_cast<int16_t>(image.wordAt(a + 7));
-    s.Cycle = image.at(a + 9);
-    s.AutoDetect = image.at(a + 10);
-    s.PreAlertTime = image.at(a + 11);
-    s.LoneWorkTime = image.at(a + 12);
+    TakeFields(ctx.image(), map::kAlert, s, kAlertBytes);
+    takeWords(ctx.image(), map::kAlert, s, kAlertWords);
 }
 
 void SetCommDataByScan(CodecContext& ctx) {
-    RadioImage& image = ctx.image();
     const config::ScanSettings& s = ctx.config().Signal.Scan;
-    const int a = map::kScan;
-    const uint8_t bytes[] = {s.ScanMode, s.PriorityMode, s.Revert,   s.HangA,     s.HangB,
-                             s.RxResume, s.TxResume,     s.ScanType, s.StartTone, s.WaitCount};
-    for (int i = 0; i < 10; ++i)
-        image.set(a + i, bytes[i]);
-    image.setWord(a + 10, static_cast<uint16_t>(s.Priority1));
-    image.setWord(a + 12, static_cast<uint16_t>(s.Priority2));
+    PutFields(ctx.image(), map::kScan, s, kScanBytes);
+    putWords(ctx.image(), map::kScan, s, kScanWords);
 }
 
 void GetCommDataByScan(CodecContext& ctx) {
-    const RadioImage& image = ctx.image();
     config::ScanSettings& s = ctx.config().Signal.Scan;
-    const int a = map::kScan;
-    uint8_t* fields[] = {&s.ScanMode, &s.PriorityMode, &s.Revert,   &s.HangA,     &s.HangB,
-                         &s.RxResume, &s.TxResume,     &s.ScanType, &s.StartTone, &s.WaitCount};
-    for (int i = 0; i < 10; ++i)
-        *fields[i] = image.at(a + i);
-    s.Priority1 = static_cast<int16_t>(image.wordAt(a + 10));
-    s.Priority2 = static_cast<int16_t>(image.wordAt(a + 12));
+    TakeFields(ctx.image(), map::kScan, s, kScanBytes);
+    takeWords(ctx.image(), map::kScan, s, kScanWords);
 }
 
 }  // namespace radiolink

@@ -409,3 +409,14 @@ TEST_F(ChannelImage, HyperChannelNotInUseReadsBackNotInUse) {
     EXPECT_EQ(config::GetHyperChannel(f.config(), 4, 1).InUse, 0);
     EXPECT_EQ(config::GetHyperChannel(f.config(), 5, 1).InUse, 1);
 }
+
+TEST(ChannelImageText, SingleByteCharactersOfTheCodePagePass) {
+    ImageFixture f(platform::CodePage::Cp1252);
+    radiolink::InitCommData(f.image());
+    ChannelRecord r = DefaultChannel(1);
+    r.Name.assign("CAF\xC9");  // É in the Western code page
+    f.addChannel(r);
+    f.comm().CommDataOK = -1;
+    ASSERT_TRUE(radiolink::SetCommDataByFrequency(f.ctx()));
+    EXPECT_EQ(f.bytesAt(0x2000 + 23, 7), Hex("434146C9202020"));
+}
