@@ -86,11 +86,6 @@ QByteArray bcdOrEmpty(const RadioImage& image, int address, const char* fallback
     return isDecimal(digits) ? digits : QByteArray(fallback);
 }
 
-template <std::size_t N>
-void assignText(config::FixedText<N>& field, const QByteArray& value) {
-    field.assign(value);
-}
-
 config::FrequencyChecks checksOf(CodecContext& ctx) {
     return config::FrequencyChecks(ctx.state.Ranges, ctx.state.Hyper, ctx.prompts,
                                    config::LangLookupOf(ctx.state.Language));
@@ -200,7 +195,8 @@ void GetCommDataByChannel(CodecContext& ctx, int number, int scanAdd, int set) {
     const int band = set - config::ChannelSet::Hyper1;
     switch (set) {
     case config::ChannelSet::Normal:
-        if (number < 1 || number > config::kMaxChannels || config.ChannelCount >= config::kMaxChannels)
+        if (number < 1 || number > config::kMaxChannels || config.ChannelCount < 0 ||
+            config.ChannelCount >= config::kMaxChannels)
             return;
         w = ctx.state.ChannelTable[static_cast<std::size_t>(config.ChannelCount)];
         w.Number = static_cast<int16_t>(number);
@@ -242,12 +238,12 @@ void GetCommDataByChannel(CodecContext& ctx, int number, int scanAdd, int set) {
     w.ScanAdd = static_cast<int16_t>(scanAdd);
     w.InUse = 1;
     const QByteArray tx = bcdOrEmpty(image, a + 4, "00000000");
-    assignText(w.RxFreq, rx + tenHertzDigit(rx[7]));
-    assignText(w.TxOffset, tx + tenHertzDigit(tx[7]));
+    w.RxFreq.assign(rx + tenHertzDigit(rx[7]));
+    w.TxOffset.assign(tx + tenHertzDigit(tx[7]));
     TakeFields(image, a, w, kRecordFields);
     w.TxDcs = static_cast<int16_t>(w.TxDcsHigh * 256 + image.at(a + 14));
     w.RxDcs = static_cast<int16_t>(w.RxDcsHigh * 256 + image.at(a + 15));
-    assignText(w.Name, TakeText(image, a + 23, 7));
+    w.Name.assign(TakeText(image, a + 23, 7));
     w.CustomCtcss = static_cast<int16_t>(image.wordAt(a + 30));
 
     store();
