@@ -1,8 +1,12 @@
+#include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
 #include "support/qt_printers.h"
 #include "widget_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -199,4 +203,36 @@ TEST(InputFilter, DropsAreRefused) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = DigitChar});
     EXPECT_FALSE(box.acceptDrops());
+}
+
+TEST(EnterMovesFocus, ListsChecksAndButtonsPassTheFocusOn) {
+    QWidget window;
+    auto* list = new QComboBox(&window);
+    auto* check = new QCheckBox("Busy lock", &window);
+    auto* ok = new QPushButton("OK", &window);
+    auto* last = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check),
+                       static_cast<QWidget*>(ok), static_cast<QWidget*>(last)})
+        layout->addWidget(w);
+    list->addItems({"OFF", "ON"});
+    int chosen = 0;
+    int pressed = 0;
+    QObject::connect(list, &QComboBox::activated, [&] { ++chosen; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    ok->setAutoDefault(true);
+    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check), static_cast<QWidget*>(ok)})
+        EnterMovesFocus(w);
+    testing_support::ShowActive(window);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(check->hasFocus());
+    QTest::keyClick(check, Qt::Key_Return);
+    EXPECT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(last->hasFocus());
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(pressed, 0) << "Enter on a button moves on instead of pressing it";
+    EXPECT_FALSE(check->isChecked());
 }
