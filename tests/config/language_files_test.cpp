@@ -115,8 +115,8 @@ KeySet KeysNamedIn(const QString& text) {
     const QRegularExpression listed(QStringLiteral(R"(language keys (OTHER|MSG|OPTION):([0-9 ,\-]+))"));
     for (auto it = listed.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        for (const QString& part : m.captured(2).split(',', Qt::SkipEmptyParts)) {
-            const QStringList ends = part.trimmed().split('-');
+        for (const QString& range : m.captured(2).split(',', Qt::SkipEmptyParts)) {
+            const QStringList ends = range.trimmed().split('-');
             const int first = ends.first().toInt();
             const int last = ends.last().toInt();
             for (int k = first; k <= last && k - first < 1000; ++k)

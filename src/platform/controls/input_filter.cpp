@@ -56,12 +56,12 @@ private:
         return result;
     }
 
-    // Inserts the allowed part of `text`; true when anything was inserted.
+    // Inserts what `text` may add; true when anything was inserted.
     bool insertFiltered(const QString& text) {
-        const QString part = allowed(text);
-        if (part.isEmpty())
+        const QString accepted = allowed(text);
+        if (accepted.isEmpty())
             return false;
-        box_->insert(part);
+        box_->insert(accepted);
         return true;
     }
 
@@ -101,11 +101,11 @@ private:
 
     bool inputMethod(QInputMethodEvent* event) {
         const QString commit = event->commitString();
-        const QString part = allowed(commit);
-        if (part == commit)
+        const QString accepted = allowed(commit);
+        if (accepted == commit)
             return false;
         QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(part, event->replacementStart(), event->replacementLength());
+        filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
         QCoreApplication::sendEvent(box_, &filtered);
         return true;
     }
