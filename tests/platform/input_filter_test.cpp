@@ -236,3 +236,21 @@ TEST(EnterMovesFocus, ListsChecksAndButtonsPassTheFocusOn) {
     EXPECT_EQ(pressed, 0) << "Enter on a button moves on instead of pressing it";
     EXPECT_FALSE(check->isChecked());
 }
+
+TEST(OnLostFocus, RunsWhenTheUserMovesOnNotWhenTheWindowLosesTheFocus) {
+    Form form;
+    int left = 0;
+    OnLostFocus(form.first, [&] { ++left; });
+    testing_support::ShowActive(form.window);
+    form.first->setFocus();
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    EXPECT_EQ(left, 1);
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(form.first, &out);
+    }
+    EXPECT_EQ(left, 1);
+    form.first->setFocus();
+    QTest::mouseClick(form.third, Qt::LeftButton);
+    EXPECT_EQ(left, 2);
+}
