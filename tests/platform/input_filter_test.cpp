@@ -1,7 +1,7 @@
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
 #include "support/qt_printers.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
