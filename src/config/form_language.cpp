@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 namespace config {
 namespace {
@@ -39,7 +40,9 @@ int leadingKey(const QString& text) {
     return value > 0 && value < 1e9 ? static_cast<int>(RoundHalfEven(value)) : 0;
 }
 
-int tagKey(const QObject* object) { return wholeKey(object->property(kTagProperty).toString()); }
+int tagKey(const QObject* object) {
+    return wholeKey(object->property(kTagProperty).toString());
+}
 
 // The tool-tip key of an object: its "toolTipTag", or else the key its tool-tip text
 // names, which then moves into "toolTipTag" so that the next language finds it.
@@ -53,7 +56,7 @@ int toolTipKey(QObject* object, const QString& toolTip, KeyOfText keyOfText) {
     return key;
 }
 
-void applyFont(QWidget* window, const UiLanguage& language) {
+void applyFont(QWidget* window, const QList<QWidget*>& controls, const UiLanguage& language) {
     const QString family = Lang(language, kFontNameKey).trimmed();
     const int size = wholeKey(Lang(language, kFontSizeKey));
     const auto adapt = [&](QWidget* widget) {
@@ -65,8 +68,8 @@ void applyFont(QWidget* window, const UiLanguage& language) {
         widget->setFont(font);
     };
     adapt(window);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        adapt(child);
+    for (QWidget* control : controls)
+        adapt(control);
 }
 
 void applyToAction(QAction* action, const UiLanguage& language) {
@@ -119,9 +122,31 @@ void applyToWidget(QWidget* widget, const UiLanguage& language) {
         widget->setToolTip(Lang(language, tip));
 }
 
-// Every action the window shows: its own and those of its menus, menu bars and tool bars,
-// each once.
-QList<QAction*> actionsOf(QWidget* window) {
+// A window parented to another (a dialog it opened) is not one of its controls.
+bool isWindowOfItsOwn(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+// The window's controls in creation order, depth first; its menus and tool bars count,
+// windows of their own parented to it and their controls do not.
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    const std::function<void(const QObject*)> walk = [&](const QObject* parent) {
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || isWindowOfItsOwn(widget))
+                continue;
+            controls.append(widget);
+            walk(widget);
+        }
+    };
+    walk(window);
+    return controls;
+}
+
+// Every action the window and its controls own or show, each once.
+QList<QAction*> actionsOf(QWidget* window, const QList<QWidget*>& controls) {
     QList<QAction*> actions;
     QSet<QAction*> seen;
     const auto add = [&](QAction* action) {
@@ -130,19 +155,26 @@ QList<QAction*> actionsOf(QWidget* window) {
             actions.append(action);
         }
     };
-    for (QAction* action : window->findChildren<QAction*>())
-        add(action);
-    for (QAction* action : window->actions())
-        add(action);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        for (QAction* action : child->actions())
+    QList<QWidget*> holders = controls;
+    holders.prepend(window);
+    for (QWidget* holder : holders) {
+        for (QAction* action :
+             holder->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
             add(action);
+        for (QAction* action : holder->actions())
+            add(action);
+    }
     return actions;
 }
 
 void setButtonText(QWidget* window, const char* name, const QString& text) {
-    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(name)))
-        button->setText(text);
+    for (QWidget* control : controlsOf(window)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control);
+            button && button->objectName() == QLatin1String(name)) {
+            button->setText(text);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -150,10 +182,11 @@ void setButtonText(QWidget* window, const char* name, const QString& text) {
 void ApplyFormLanguage(QWidget* window, const UiLanguage& language) {
     if (const int key = tagKey(window))
         window->setWindowTitle(Lang(language, key));
-    applyFont(window, language);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        applyToWidget(child, language);
-    for (QAction* action : actionsOf(window))
+    const QList<QWidget*> controls = controlsOf(window);
+    applyFont(window, controls, language);
+    for (QWidget* control : controls)
+        applyToWidget(control, language);
+    for (QAction* action : actionsOf(window, controls))
         applyToAction(action, language);
 }
 

@@ -102,8 +102,12 @@ KeySet KeysNamedIn(const QString& text) {
     collect(R"(\bLang\s*\([^;]*?,\s*(\d+)\s*\))", other);
     collect(R"(\blang_?\s*\(\s*(\d+)\s*\))", other);
     collect(R"(\bconstexpr\s+int\s+k\w*Key\s*=\s*(\d+)\s*;)", other);
-    collect(R"re(\bsetProperty\s*\(\s*(?:"tag"|"toolTipTag"|kTagProperty|kToolTipTagProperty)\s*,\s*(?:QStringLiteral\()?"?(\d+)"?)re", other);
-    collect(R"re(\b(?:addMenu|addAction|setToolTip)\s*\((?:[^;"()]*,\s*)?(?:QStringLiteral\()?"(\d+)")re", other);
+    collect(
+        R"re(\bsetProperty\s*\(\s*(?:"tag"|"toolTipTag"|kTagProperty|kToolTipTagProperty)\s*,\s*(?:QStringLiteral\()?"?(\d+)"?)re",
+        other);
+    collect(
+        R"re(\b(?:addMenu|addAction|setToolTip)\s*\((?:[^;"()]*,\s*)?(?:QStringLiteral\()?"(\d+)")re",
+        other);
     collect(R"(\bSetTabKeys\s*\([^,;]+,[^,;]+,\s*(\d+)(?:\s*,\s*(\d+))?)", other);
 
     const QRegularExpression section(QStringLiteral(
@@ -112,7 +116,8 @@ KeySet KeysNamedIn(const QString& text) {
         const auto m = it.next();
         keys.insert({m.captured(1), m.captured(2)});
     }
-    const QRegularExpression listed(QStringLiteral(R"(language keys (OTHER|MSG|OPTION):([0-9 ,\-]+))"));
+    const QRegularExpression listed(
+        QStringLiteral(R"(language keys (OTHER|MSG|OPTION):([0-9 ,\-]+))"));
     for (auto it = listed.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         for (const QString& range : m.captured(2).split(',', Qt::SkipEmptyParts)) {
@@ -168,12 +173,12 @@ TEST(LanguageFiles, ScannerRecognisesEveryFormOfKey) {
         QString Lang(const UiLanguage& language, int key);
     )");
     const KeySet expected = {
-        {"OTHER", "1301"}, {"OTHER", "2001"}, {"OTHER", "7"},    {"OTHER", "101"},
-        {"OTHER", "1302"}, {"OTHER", "1303"}, {"OTHER", "1304"}, {"OTHER", "1005"},
-        {"OTHER", "1006"}, {"OTHER", "1050"}, {"OTHER", "1200"}, {"OTHER", "1201"},
+        {"OTHER", "1301"}, {"OTHER", "2001"}, {"OTHER", "7"},      {"OTHER", "101"},
+        {"OTHER", "1302"}, {"OTHER", "1303"}, {"OTHER", "1304"},   {"OTHER", "1005"},
+        {"OTHER", "1006"}, {"OTHER", "1050"}, {"OTHER", "1200"},   {"OTHER", "1201"},
         {"OTHER", "1202"}, {"MSG", "900C"},   {"OPTION", "60051"}, {"OTHER", "1702"},
-        {"OTHER", "1703"}, {"OTHER", "1704"}, {"OTHER", "1742"},
-        {"OTHER", "2002"}, {"OTHER", "1007"},
+        {"OTHER", "1703"}, {"OTHER", "1704"}, {"OTHER", "1742"},   {"OTHER", "2002"},
+        {"OTHER", "1007"},
     };
     EXPECT_EQ(KeysNamedIn(source), expected);
 }
@@ -181,29 +186,36 @@ TEST(LanguageFiles, ScannerRecognisesEveryFormOfKey) {
 TEST(LanguageFiles, BothFilesHoldTheSameKeysWithRealTexts) {
     const LanguageFile english = readLanguageFile(languageFile("english.ini"));
     const LanguageFile chinese = readLanguageFile(languageFile("chinese.ini"));
-    EXPECT_TRUE(english.problems.isEmpty()) << "english.ini " << english.problems.join("; ").toStdString();
-    EXPECT_TRUE(chinese.problems.isEmpty()) << "chinese.ini " << chinese.problems.join("; ").toStdString();
+    EXPECT_TRUE(english.problems.isEmpty())
+        << "english.ini " << english.problems.join("; ").toStdString();
+    EXPECT_TRUE(chinese.problems.isEmpty())
+        << "chinese.ini " << chinese.problems.join("; ").toStdString();
 
     for (const QString& section : kSections) {
-        EXPECT_TRUE(english.sections.count(section)) << "english.ini lacks [" << section.toStdString() << "]";
-        EXPECT_TRUE(chinese.sections.count(section)) << "chinese.ini lacks [" << section.toStdString() << "]";
+        EXPECT_TRUE(english.sections.count(section))
+            << "english.ini lacks [" << section.toStdString() << "]";
+        EXPECT_TRUE(chinese.sections.count(section))
+            << "chinese.ini lacks [" << section.toStdString() << "]";
         const auto en = english.sections.count(section) ? english.sections.at(section)
                                                         : std::map<QString, QString>{};
         const auto zh = chinese.sections.count(section) ? chinese.sections.at(section)
                                                         : std::map<QString, QString>{};
         for (const auto& [key, text] : en) {
-            EXPECT_TRUE(zh.count(key)) << "chinese.ini lacks " << section.toStdString() << " key " << key.toStdString();
+            EXPECT_TRUE(zh.count(key))
+                << "chinese.ini lacks " << section.toStdString() << " key " << key.toStdString();
             EXPECT_FALSE(text.isEmpty()) << "english.ini has no text for " << key.toStdString();
         }
         for (const auto& [key, text] : zh) {
-            EXPECT_TRUE(en.count(key)) << "english.ini lacks " << section.toStdString() << " key " << key.toStdString();
+            EXPECT_TRUE(en.count(key))
+                << "english.ini lacks " << section.toStdString() << " key " << key.toStdString();
             EXPECT_FALSE(text.isEmpty()) << "chinese.ini has no text for " << key.toStdString();
         }
     }
     if (english.sections.count("OTHER")) {
         const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*$"));
         for (const auto& [key, text] : english.sections.at("OTHER"))
-            EXPECT_TRUE(decimal.match(key).hasMatch()) << "OTHER key " << key.toStdString() << " is not a plain number";
+            EXPECT_TRUE(decimal.match(key).hasMatch())
+                << "OTHER key " << key.toStdString() << " is not a plain number";
     }
 }
 
@@ -213,8 +225,10 @@ TEST(LanguageFiles, EveryKeyTheCodeNamesExistsInBothFiles) {
     for (const char* name : {"english.ini", "chinese.ini"}) {
         const LanguageFile file = readLanguageFile(languageFile(name));
         for (const auto& [section, key] : used) {
-            const bool present = file.sections.count(section) && file.sections.at(section).count(key);
-            EXPECT_TRUE(present) << name << " lacks " << section.toStdString() << " key " << key.toStdString();
+            const bool present =
+                file.sections.count(section) && file.sections.at(section).count(key);
+            EXPECT_TRUE(present) << name << " lacks " << section.toStdString() << " key "
+                                 << key.toStdString();
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -61,8 +62,9 @@ private:
 TEST(Lang, TextsByKey) {
     LanguageFolder folder;
     const QString longText(600, QLatin1Char('x'));
-    folder.write("english.ini", QStringLiteral("[other]\n101=OK\n102=\n103=\"  Quoted  \"\n104=")
-                                    + longText + QStringLiteral("\n[MSG]\n900C=Five digits.\n"));
+    folder.write("english.ini",
+                 QStringLiteral("[other]\n101=OK\n102=\n103=\"  Quoted  \"\n104=") + longText +
+                     QStringLiteral("\n[MSG]\n900C=Five digits.\n"));
     SetLanguage(folder.language, kLangEnglish);
     struct Case { int key; QString text; };
     const Case cases[] = {
@@ -142,7 +144,10 @@ TEST(ApplyFormLanguage, CaptionsMenusTabsAndTipsFollowEveryLanguage) {
     LanguageFolder folder;
     folder.writeBoth();
     TestWindow w;
-    struct Expected { QString title, name, apply, frame, file, open, exit, read, tip, tab0, tab0Tip, tab1, tab1Tip; };
+    struct Expected {
+        QString title, name, apply, frame, file, open, exit, read, tip;
+        QString tab0, tab0Tip, tab1, tab1Tip;
+    };
     const std::pair<int16_t, Expected> runs[] = {
         {kLangEnglish, {"Channel editor", "Name", "Apply", "Signalling", "&File", "&Open", "E&xit",
                         "Read from radio", "Receive frequency", "Channels", "All channels",
@@ -209,6 +214,25 @@ TEST(ApplyFormLanguage, MissingLanguageFileLeavesTheWindowAlone) {
     EXPECT_EQ(w.zeroTag->text(), "keep 0");
 }
 
+TEST(ApplyFormLanguage, DialogsTheWindowOpenedAreNotItsControls) {
+    LanguageFolder folder;
+    folder.writeBoth();
+    TestWindow w;
+    auto* dialog = new QDialog(&w.window);
+    auto* label = new QLabel("dialog label", dialog);
+    label->setProperty(kTagProperty, 1301);
+    auto* ok = new QPushButton("dialog OK", dialog);
+    ok->setObjectName("CommandOK");
+    const QFont dialogFont = label->font();
+
+    ApplyFormLanguage(&w.window, folder.language);
+    SetOkCancelCaptions(&w.window, folder.language);
+    EXPECT_EQ(label->text(), "dialog label");
+    EXPECT_EQ(label->font(), dialogFont);
+    EXPECT_EQ(ok->text(), "dialog OK");
+    EXPECT_EQ(w.name->text(), "Name");
+}
+
 TEST(ButtonCaptions, OkCancelFromTheFileCloseAndHelpBuiltIn) {
     LanguageFolder folder;
     folder.writeBoth();
@@ -242,7 +266,12 @@ TEST(ButtonCaptions, OkCancelFromTheFileCloseAndHelpBuiltIn) {
 }
 
 TEST(MessageTables, ExactTextsInBothLanguages) {
-    struct Case { const char* name; BilingualText table; const char16_t* english; const char16_t* chinese; };
+    struct Case {
+        const char* name;
+        BilingualText table;
+        const char16_t* english;
+        const char16_t* chinese;
+    };
     const Case cases[] = {
         {"MsgPercentLabel", MsgPercentLabel, u"Completion percentage:", u"完成进度:"},
         {"MsgReadConfirm", MsgReadConfirm, u"Read data from radio.\r\nDo you wish continue?",

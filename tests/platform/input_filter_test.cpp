@@ -221,8 +221,9 @@ TEST(EnterMovesFocus, ListsChecksAndButtonsPassTheFocusOn) {
     QObject::connect(list, &QComboBox::activated, [&] { ++chosen; });
     QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
     ok->setAutoDefault(true);
-    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check), static_cast<QWidget*>(ok)})
-        EnterMovesFocus(w);
+    EnterMovesFocus(list);
+    EnterMovesFocus(check);
+    EnterMovesFocus(ok);
     testing_support::ShowActive(window);
 
     list->setFocus();

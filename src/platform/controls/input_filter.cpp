@@ -15,13 +15,16 @@
 namespace platform::controls {
 namespace {
 
-bool isAsciiPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+bool isAsciiPrintable(QChar c) {
+    return c.unicode() >= 32 && c.unicode() <= 126;
+}
 
 constexpr const char* kFilterName = "InputFilter";
 
 class InputFilter : public QObject {
 public:
-    InputFilter(QLineEdit* box, InputRules rules) : QObject(box), box_(box), rules_(std::move(rules)) {
+    InputFilter(QLineEdit* box, InputRules rules)
+        : QObject(box), box_(box), rules_(std::move(rules)) {
         setObjectName(QLatin1String(kFilterName));
     }
     void setRules(InputRules rules) { rules_ = std::move(rules); }
@@ -29,12 +32,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
-        case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent*>(event));
-        case QEvent::ContextMenu: return contextMenu(static_cast<QContextMenuEvent*>(event));
-        case QEvent::MouseButtonRelease: return middleClick(static_cast<QMouseEvent*>(event));
-        case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)); return false;
-        default: return false;
+            case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent*>(event));
+            case QEvent::ContextMenu: return contextMenu(static_cast<QContextMenuEvent*>(event));
+            case QEvent::MouseButtonRelease: return middleClick(static_cast<QMouseEvent*>(event));
+            case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)); return false;
+            default: return false;
         }
     }
 
@@ -139,7 +142,8 @@ private:
     }
 
     void focusIn(const QFocusEvent* event) {
-        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        if (event->reason() == Qt::ActiveWindowFocusReason ||
+            event->reason() == Qt::PopupFocusReason)
             return;
         // After the mouse press that gave the focus has placed the cursor.
         QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
@@ -151,9 +155,13 @@ private:
 
 }  // namespace
 
-QChar DigitChar(QChar c) { return c.isDigit() && c.unicode() < 128 ? c : QChar(); }
+QChar DigitChar(QChar c) {
+    return c.isDigit() && c.unicode() < 128 ? c : QChar();
+}
 
-QChar FrequencyChar(QChar c) { return c == QLatin1Char('.') ? c : DigitChar(c); }
+QChar FrequencyChar(QChar c) {
+    return c == QLatin1Char('.') ? c : DigitChar(c);
+}
 
 QChar NameChar(QChar c) {
     return isAsciiPrintable(c) && c != QLatin1Char('\\') && c != QLatin1Char('~') ? c : QChar();
@@ -177,7 +185,9 @@ QChar HexChar(QChar c) {
     return DigitChar(c);
 }
 
-QChar PrintableChar(QChar c) { return isAsciiPrintable(c) ? c : QChar(); }
+QChar PrintableChar(QChar c) {
+    return isAsciiPrintable(c) ? c : QChar();
+}
 
 void InstallInputFilter(QLineEdit* box, InputRules rules) {
     if (auto* existing = static_cast<InputFilter*>(
