@@ -32,12 +32,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-            case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
-            case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent*>(event));
-            case QEvent::ContextMenu: return contextMenu(static_cast<QContextMenuEvent*>(event));
-            case QEvent::MouseButtonRelease: return middleClick(static_cast<QMouseEvent*>(event));
-            case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)); return false;
-            default: return false;
+        case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent*>(event));
+        case QEvent::ContextMenu: return contextMenu(static_cast<QContextMenuEvent*>(event));
+        case QEvent::MouseButtonRelease: return middleClick(static_cast<QMouseEvent*>(event));
+        case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)); return false;
+        default: return false;
         }
     }
 
