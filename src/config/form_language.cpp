@@ -1,6 +1,7 @@
 #include "config/form_language.h"
 
 #include "platform/numbers.h"
+#include "platform/profile_file.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,6 +41,18 @@ int leadingKey(const QString& text) {
     return value > 0 && value < 1e9 ? static_cast<int>(RoundHalfEven(value)) : 0;
 }
 
+// The texts of section "OTHER", read once for a whole window: the same texts Lang gives,
+// without reading the file again for every control.
+class OtherTexts {
+public:
+    explicit OtherTexts(const UiLanguage& language)
+        : texts_(platform::GetProfileSection(LangFile(language), QStringLiteral("OTHER"))) {}
+    QString operator()(int key) const { return texts_.value(QString::number(key)); }
+
+private:
+    QHash<QString, QString> texts_;
+};
+
 int tagKey(const QObject* object) {
     return wholeKey(object->property(kTagProperty).toString());
 }
@@ -56,9 +69,9 @@ int toolTipKey(QObject* object, const QString& toolTip, KeyOfText keyOfText) {
     return key;
 }
 
-void applyFont(QWidget* window, const QList<QWidget*>& controls, const UiLanguage& language) {
-    const QString family = Lang(language, kFontNameKey).trimmed();
-    const int size = wholeKey(Lang(language, kFontSizeKey));
+void applyFont(QWidget* window, const QList<QWidget*>& controls, const OtherTexts& lang) {
+    const QString family = lang(kFontNameKey).trimmed();
+    const int size = wholeKey(lang(kFontSizeKey));
     const auto adapt = [&](QWidget* widget) {
         QFont font = widget->font();
         if (!family.isEmpty())
@@ -72,7 +85,7 @@ void applyFont(QWidget* window, const QList<QWidget*>& controls, const UiLanguag
         adapt(control);
 }
 
-void applyToAction(QAction* action, const UiLanguage& language) {
+void applyToAction(QAction* action, const OtherTexts& lang) {
     int key = tagKey(action);
     if (key == 0) {
         // A menu item designed with its key as its caption.
@@ -81,45 +94,45 @@ void applyToAction(QAction* action, const UiLanguage& language) {
             action->setProperty(kTagProperty, key);
     }
     if (key > 0)
-        action->setText(Lang(language, key));
+        action->setText(lang(key));
     if (const int tip = toolTipKey(action, action->toolTip(), wholeKey))
-        action->setToolTip(Lang(language, tip));
+        action->setToolTip(lang(tip));
 }
 
-void applyToTabs(QTabBar* tabs, const UiLanguage& language) {
+void applyToTabs(QTabBar* tabs, const OtherTexts& lang) {
     for (int i = 0; i < tabs->count(); ++i) {
         const QVariant data = tabs->tabData(i);
         QVariantMap keys = data.typeId() == QMetaType::QVariantMap
                                ? data.toMap()
                                : QVariantMap{{QLatin1String(kTagProperty), data}};
         if (const int key = wholeKey(keys.value(QLatin1String(kTagProperty)).toString()))
-            tabs->setTabText(i, Lang(language, key));
+            tabs->setTabText(i, lang(key));
         int tip = wholeKey(keys.value(QLatin1String(kToolTipTagProperty)).toString());
         if (tip == 0 && (tip = wholeKey(tabs->tabToolTip(i))) > 0) {
             keys.insert(QLatin1String(kToolTipTagProperty), tip);
             tabs->setTabData(i, keys);
         }
         if (tip > 0)
-            tabs->setTabToolTip(i, Lang(language, tip));
+            tabs->setTabToolTip(i, lang(tip));
     }
 }
 
-void applyToWidget(QWidget* widget, const UiLanguage& language) {
+void applyToWidget(QWidget* widget, const OtherTexts& lang) {
     if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction())
         return;  // shows its action, which has its own keys
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (const int key = tagKey(label))
-            label->setText(Lang(language, key));
+            label->setText(lang(key));
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-        applyToTabs(tabs, language);
+        applyToTabs(tabs, lang);
     } else if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(Lang(language, key));
+            button->setText(lang(key));
         else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            frame->setTitle(Lang(language, key));
+            frame->setTitle(lang(key));
     }
     if (const int tip = toolTipKey(widget, widget->toolTip(), leadingKey))
-        widget->setToolTip(Lang(language, tip));
+        widget->setToolTip(lang(tip));
 }
 
 // A window parented to another (a dialog it opened) is not one of its controls.
@@ -180,14 +193,15 @@ void setButtonText(QWidget* window, const char* name, const QString& text) {
 }  // namespace
 
 void ApplyFormLanguage(QWidget* window, const UiLanguage& language) {
+    const OtherTexts lang(language);
     if (const int key = tagKey(window))
-        window->setWindowTitle(Lang(language, key));
+        window->setWindowTitle(lang(key));
     const QList<QWidget*> controls = controlsOf(window);
-    applyFont(window, controls, language);
+    applyFont(window, controls, lang);
     for (QWidget* control : controls)
-        applyToWidget(control, language);
+        applyToWidget(control, lang);
     for (QAction* action : actionsOf(window, controls))
-        applyToAction(action, language);
+        applyToAction(action, lang);
 }
 
 void SetTabKeys(QTabBar* tabs, int index, int captionKey, int toolTipKey) {
