@@ -123,9 +123,13 @@ void applyToWidget(QWidget* widget, const OtherTexts& lang) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (const int key = tagKey(label))
             label->setText(lang(key));
-    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         applyToTabs(tabs, lang);
-    } else if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
+        return;
+    }
+    if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(lang(key));
         else if (auto* frame = qobject_cast<QGroupBox*>(widget))

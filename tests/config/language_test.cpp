@@ -124,6 +124,7 @@ struct TestWindow {
         zeroCheck->setProperty(kTagProperty, 0);
         frame->setProperty(kTagProperty, 1303);
         tipped->setToolTip("1060");
+        name->setToolTip("145.125 MHz");
         fileMenu = window.menuBar()->addMenu("1005");
         open = fileMenu->addAction("1006");
         exit = fileMenu->addAction("design");
@@ -181,6 +182,7 @@ TEST(ApplyFormLanguage, CaptionsMenusTabsAndTipsFollowEveryLanguage) {
         EXPECT_EQ(w.wordTag->text(), "keep word") << run;
         EXPECT_EQ(w.zeroCheck->text(), "keep check") << run;
         EXPECT_EQ(w.read->text(), "R") << run;
+        EXPECT_EQ(w.name->toolTip(), "145.125 MHz") << run << ": a label's tool tip is no key";
     }
     EXPECT_EQ(w.open->property(kTagProperty).toInt(), 1006) << "the designed key moved to the tag";
     EXPECT_EQ(w.fileMenu->menuAction()->property(kTagProperty).toInt(), 1005);
