@@ -121,6 +121,19 @@ TEST(InputFilter, ContextMenuPasteGoesThroughTheFilter) {
     EXPECT_EQ(box.text(), "145.125.");
 }
 
+TEST(InputFilter, MiddleClickPasteGoesThroughTheFilter) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste";
+    QLineEdit box;
+    InstallInputFilter(&box, {.accept = DtmfChar, .maxLength = 6});
+    box.resize(200, 30);
+    testing_support::ShowActive(box);
+    clipboard->setText("12ab-cd*#99", QClipboard::Selection);
+    QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 15));
+    EXPECT_EQ(box.text(), "12ABCD");
+}
+
 TEST(InputFilter, InputMethodTextIsFiltered) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = DigitChar, .maxLength = 3});
