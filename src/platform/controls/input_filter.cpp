@@ -19,6 +19,14 @@ bool isAsciiPrintable(QChar c) {
     return c.unicode() >= 32 && c.unicode() <= 126;
 }
 
+// A digit, or a letter from A to `last` in either case, given in upper case.
+QChar digitOrLetterUpTo(QChar c, char last) {
+    const QChar upper = c.toUpper();
+    if (upper >= QLatin1Char('A') && upper <= QLatin1Char(last))
+        return upper;
+    return DigitChar(c);
+}
+
 constexpr const char* kFilterName = "InputFilter";
 
 class InputFilter : public QObject {
@@ -170,19 +178,11 @@ QChar NameChar(QChar c) {
 QChar DtmfChar(QChar c) {
     if (c == QLatin1Char('*') || c == QLatin1Char('#'))
         return c;
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('d'))
-        return c.toUpper();
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('D'))
-        return c;
-    return DigitChar(c);
+    return digitOrLetterUpTo(c, 'D');
 }
 
 QChar HexChar(QChar c) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-        return c.toUpper();
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-        return c;
-    return DigitChar(c);
+    return digitOrLetterUpTo(c, 'F');
 }
 
 QChar PrintableChar(QChar c) {
