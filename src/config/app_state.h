@@ -10,6 +10,7 @@
 #include "config/ui_language.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace config {
@@ -42,6 +43,23 @@ struct AppState {
     QString CurFileName;      // data file path; "new.dat" after New
     QString CurBookFileName;  // communication-book file; "new.cb" after New
     int16_t IsNewFile = 0;    // -1 while the next Save must ask for a name
+
+    // The radio model the program works with and its name as shown.
+    QString ModelCode = QStringLiteral("319KEN");
+    QString ModelDisplayName = QStringLiteral("ZT319KE");
+    // Template switch of mysetup.ini: non-zero keeps every template channel on New.
+    int16_t FactoryFresFlag = 0;
+
+    // Serial-port settings read from mysetup.ini at start-up; the port dialog and the
+    // automatic port search change them.
+    int16_t CommPortNo = 0;
+    int16_t CommHandshaking = 0;
+    int16_t CommStopBits = 1;
+    int16_t IsVistaOS = 0;  // 1 only on the Windows version that lists COM1 to COM16
+
+    // The radio's feature flags (5-tone, 2-tone, DTMF, scrambler) as its identification
+    // reported them; kept in Setting.ini between runs.
+    std::array<int16_t, 4> FeatureFlags{};
 };
 
 }  // namespace config
