@@ -168,7 +168,7 @@ void frmMain::CreateFrame() {
     imgSplitter->setCursor(Qt::SplitHCursor);
     imgSplitter->installEventFilter(this);
 
-    picSplitter = new QFrame(frame);
+    picSplitter = new QWidget(frame);
     picSplitter->setObjectName(QStringLiteral("picSplitter"));
     picSplitter->setAutoFillBackground(true);
     picSplitter->setBackgroundRole(QPalette::Dark);

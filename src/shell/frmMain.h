@@ -10,7 +10,6 @@
 #include <map>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -100,7 +99,7 @@ private:
     QToolBar* tbToolBar = nullptr;
     QTreeWidget* tvTreeView = nullptr;
     QWidget* imgSplitter = nullptr;
-    QFrame* picSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
     ChannelPane* pane = nullptr;
     QLabel* statusText = nullptr;
     QLabel* statusDate = nullptr;
