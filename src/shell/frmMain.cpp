@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -156,6 +158,10 @@ void frmMain::CreateFrame() {
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setColumnCount(1);
+    // Long node texts scroll sideways rather than being cut short.
+    tvTreeView->setTextElideMode(Qt::ElideNone);
+    tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvTreeView->header()->setStretchLastSection(false);
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
     });
@@ -191,6 +197,10 @@ void frmMain::Form_Load() {
     actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     RestorePosition();
     LoadShowTree();
+    // The tree opens wide enough for its texts in the current language.
+    const QAbstractItemView* view = tvTreeView;
+    const int treeTextWidth = view->sizeHintForColumn(0) + 2 * tvTreeView->frameWidth() + 4;
+    layout_.splitterLeft = std::max(kInitialTreeWidth, PixelsToTwips(treeTextWidth));
     ShowListByData();
     ListRebuilding = false;
     FormLoaded = true;
