@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "platform/numbers.h"
@@ -42,7 +43,6 @@ constexpr int kInitialTreeWidth = 2400;
 // The invisible grab strip is wider than the gap it stands for, so it can be caught.
 constexpr int kSplitterGrabWidth = 90;
 
-const QString kKeyProperty = QStringLiteral("languageKey");
 const QString kPositionSection = QStringLiteral("Settings/");
 
 QStyle::StandardPixmap ToolIcon(Command command) {
@@ -101,7 +101,8 @@ void frmMain::CreateMenus() {
             action = entry.key == 0 ? menu->addSeparator() : menu->addAction(QString());
         }
         action->setObjectName(name);
-        action->setProperty(kKeyProperty.toLatin1().constData(), entry.key);
+        if (entry.key != 0)
+            action->setProperty(config::kTagProperty, entry.key);
         if (*entry.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
         action->setCheckable(entry.checkable);
@@ -123,7 +124,8 @@ void frmMain::CreateToolBar() {
         const QString key = QLatin1String(entry.key);
         QAction* button = tbToolBar->addAction(style()->standardIcon(ToolIcon(entry.command)), QString());
         button->setObjectName(key);
-        button->setProperty(kKeyProperty.toLatin1().constData(), entry.toolTipKey);
+        if (entry.toolTipKey != 0)
+            button->setProperty(config::kToolTipTagProperty, entry.toolTipKey);
         connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         if (entry.separatorAfter)
             tbToolBar->addSeparator();
@@ -192,7 +194,7 @@ void frmMain::Form_Load() {
     picSplitter->hide();
     layout_.splitterLeft = kInitialTreeWidth;
     picSplitter->raise();
-    ApplyLanguage();
+    config::ApplyFormLanguage(this, app_.State->Language);
     actions_.at(QStringLiteral("MnuViewToolBar"))->setChecked(true);
     actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     RestorePosition();
@@ -208,7 +210,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_ReLoad() {
-    ApplyLanguage();
+    config::ApplyFormLanguage(this, app_.State->Language);
     LoadShowTree();
     ShowListByData();
 }
@@ -218,18 +220,6 @@ void frmMain::ApplyMenuSwitches() {
         actions_.at(QLatin1String(entry.name))->setVisible(MenuShown(entry.shown, app_.State->Views));
 }
 
-void frmMain::ApplyLanguage() {
-    const config::UiLanguage& language = app_.State->Language;
-    for (const MenuEntry& entry : MenuTable())
-        if (entry.key != 0)
-            actions_.at(QLatin1String(entry.name))->setText(config::Lang(language, entry.key));
-    for (const ToolButtonEntry& entry : ToolBarTable()) {
-        QAction* button = toolButton(QLatin1String(entry.key));
-        const QString tip = entry.toolTipKey != 0 ? config::Lang(language, entry.toolTipKey) : QString();
-        button->setText(tip);
-        button->setToolTip(tip);
-    }
-}
 
 void frmMain::LoadShowTree() {
     const config::AppState& state = *app_.State;

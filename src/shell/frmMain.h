@@ -75,7 +75,6 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateFrame();
-    void ApplyLanguage();
     void ApplyMenuSwitches();
     void RestorePosition();
     void SavePosition();

@@ -3,6 +3,8 @@
 #include "config/app_title.h"
 #include "config/band_limits.h"
 #include "config/message_tables.h"
+#include "config/new_file_data.h"
+#include "config/version_table.h"
 #include "platform/port_catalogue.h"
 #include "platform/profile_file.h"
 #include "platform/prompts.h"
@@ -47,13 +49,16 @@ void UseDotDecimalSeparator() {
 
 bool StartUp(ShellApp& app) {
     config::AppState& state = *app.State;
+    config::LoadVersionInfo(state);
+    state.NoInitTemplate = 0;
+    state.FactoryInitFlag = 0;
     UseDotDecimalSeparator();
 
     const bool chinese = app.Services.facts.systemDefaultLcid() == platform::lcid::ChineseSimplified;
     config::SetLanguage(state.Language, chinese ? config::kLangChinese : config::kLangEnglish);
 
-    state.ModelCode = QStringLiteral("319KEN");
-    state.ModelDisplayName = QStringLiteral("ZT319KE");
+    state.ModelCode = QLatin1String(config::kProgramModelCode);
+    state.ModelDisplayName = config::ProgramNameOf(state.ModelCode);
     state.CurChannelSet = config::ChannelSet::Normal;
     state.CurBand = 0;
     config::SetRangeDescriptions(state.Ranges, state.CurBand);
@@ -82,6 +87,7 @@ bool StartUp(ShellApp& app) {
                                  QString::number(state.CommPortNo));
 
     config::InitHyperRanges(state.Hyper);
+    config::NewFileData(state);
     print::InitPrintText(app.PrintTexts);
     config::InitViewFlags(state.Views);
 
