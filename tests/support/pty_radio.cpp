@@ -53,12 +53,14 @@ void PtyRadio::send(const QByteArray& bytes, Clock::time_point due) {
         }
         return;
     }
-    // One byte time per byte; bytes already due go out together.
+    // A byte arrives one byte time after the line was free for it; bytes already due
+    // go out together.
     lineFree_ = std::max(lineFree_, due);
     qsizetype done = 0;
     while (done < bytes.size() && !stop_) {
-        std::this_thread::sleep_until(lineFree_);
-        const auto late = Clock::now() - lineFree_;
+        const Clock::time_point arrives = lineFree_ + kByteTime;
+        std::this_thread::sleep_until(arrives);
+        const auto late = Clock::now() - arrives;
         const qsizetype batch = std::min<qsizetype>(bytes.size() - done, 1 + late / kByteTime);
         const ssize_t n = ::write(fd, bytes.constData() + done, batch);
         if (n <= 0 && errno != EAGAIN)
