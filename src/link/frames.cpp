@@ -1,8 +1,7 @@
 #include "link/frames.h"
 
-#include <algorithm>
 
-namespace comm {
+namespace radiolink {
 namespace {
 
 uint8_t at(const QByteArray& bytes, qsizetype i) { return static_cast<uint8_t>(bytes[i]); }
@@ -119,15 +118,13 @@ bool IsPassWordReplyFrame(const QByteArray& bytes, int echo) {
            isReadAnswerTail(bytes, echo);
 }
 
-void StoreReadBlock(const QByteArray& bytes, int echo, std::span<uint8_t> image,
-                    int blockAddress, int blockLen) {
-    const qsizetype available = bytes.size() - (echo + 4);
-    const qsizetype room = static_cast<qsizetype>(image.size()) - blockAddress;
-    const qsizetype n = std::min<qsizetype>({blockLen, available, room});
-    if (blockAddress < 0 || echo < 0)
+void StoreReadBlock(const QByteArray& bytes, int echo, RadioImage& image, int blockAddress,
+                    int blockLen) {
+    if (echo < 0)
         return;
-    for (qsizetype i = 0; i < n; ++i)
-        image[blockAddress + i] = at(bytes, echo + 4 + i);
+    for (int i = 0; i < blockLen && echo + 4 + i < bytes.size(); ++i)
+        if (blockAddress + i >= 0 && blockAddress + i < kImageSize)
+            image.set(blockAddress + i, at(bytes, echo + 4 + i));
 }
 
 bool ParseRadioIdentFrame(const QByteArray& bytes, int echo, RadioIdentRecord& out) {
@@ -153,4 +150,4 @@ bool ParseRadioIdentFrame(const QByteArray& bytes, int echo, RadioIdentRecord& o
     return true;
 }
 
-}  // namespace comm
+}  // namespace radiolink

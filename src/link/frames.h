@@ -3,14 +3,14 @@
 // answers. The cable echoes every byte sent, so an answer always stands behind a copy
 // of the frame just sent: every test reads it from `echo` (the length of that frame)
 // onward and never compares the echoed bytes.
+#include "link/radio_image.h"
+
 #include <QByteArray>
 #include <cstdint>
 #include <span>
 
-namespace comm {
+namespace radiolink {
 
-inline constexpr int kBlockLen = 16;        // read and write block length
-inline constexpr int kImageSize = 0x8000;   // the radio's memory
 inline constexpr int kPassWordBlock = 0x0060;
 inline constexpr uint8_t kAck = 0x06;
 inline constexpr uint8_t kResend = 0x0A;
@@ -31,7 +31,7 @@ struct LinkFrame {
 LinkFrame OpeningFrame();                       // "PROGRAM", answer "WM" 06
 LinkFrame FactoryOpeningFrame();                // kFactoryWord, answer "WM" 06
 LinkFrame IdentRequestFrame();                  // 02, answer the 16-byte identification
-LinkFrame ReadRequestFrame(int address, int length = kBlockLen);  // 'R' hi lo n
+LinkFrame ReadRequestFrame(int address, int length = kBlockSize);  // 'R' hi lo n
 // 'W' hi lo n, n data bytes, sum, 06.
 LinkFrame WriteFrame(int address, std::span<const uint8_t> data);
 LinkFrame EndFrame();                           // "END", answer 06
@@ -51,8 +51,8 @@ bool IsReadReply(const QByteArray& bytes, int echo, int blockAddress, int blockL
 // A read answer for the password block; the length byte is not held to the block length.
 bool IsPassWordReplyFrame(const QByteArray& bytes, int echo);
 // Copies the data bytes of a recognised read answer into the image at blockAddress.
-void StoreReadBlock(const QByteArray& bytes, int echo, std::span<uint8_t> image,
-                    int blockAddress, int blockLen);
+void StoreReadBlock(const QByteArray& bytes, int echo, RadioImage& image, int blockAddress,
+                    int blockLen);
 
 // The identification record: 'I', 7 model characters, band, 4 version characters,
 // feature bits, status, 06.
@@ -67,4 +67,4 @@ inline constexpr int kIdentLength = 16;
 // Parses the record when the answer is exactly the 16 bytes framed by 'I' and 06.
 bool ParseRadioIdentFrame(const QByteArray& bytes, int echo, RadioIdentRecord& out);
 
-}  // namespace comm
+}  // namespace radiolink

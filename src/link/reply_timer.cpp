@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-namespace comm {
+namespace radiolink {
 
 QtReplyTimer::QtReplyTimer() : timer_(std::make_unique<QTimer>()) {
     timer_->setSingleShot(true);
@@ -16,4 +16,4 @@ void QtReplyTimer::start(int intervalMs) { timer_->start(intervalMs); }
 void QtReplyTimer::stop() { timer_->stop(); }
 bool QtReplyTimer::isActive() const { return timer_->isActive(); }
 
-}  // namespace comm
+}  // namespace radiolink

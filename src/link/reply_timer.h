@@ -7,7 +7,7 @@
 
 class QTimer;
 
-namespace comm {
+namespace radiolink {
 
 class ReplyTimer {
 public:
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<QTimer> timer_;
 };
 
-}  // namespace comm
+}  // namespace radiolink

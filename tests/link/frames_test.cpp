@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace comm;
+using namespace radiolink;
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
@@ -105,16 +105,17 @@ TEST(Frames, AnswerTestsAcceptExactlyTheirAnswer) {
 }
 
 TEST(Frames, ReadAnswerIsStoredAtTheBlockAddress) {
-    std::vector<uint8_t> image(kImageSize, 0xEE);
+    RadioImage image;
+    image.fill(0, kImageSize - 1, 0xEE);
     const QByteArray bytes = hex("52040010") + readAnswer(0x0400, 0x34);
     StoreReadBlock(bytes, 4, image, 0x0400, 16);
-    EXPECT_EQ(image[0x03FF], 0xEE);
-    EXPECT_EQ(image[0x0400], 0x34);
-    EXPECT_EQ(image[0x040F], 0x34);
-    EXPECT_EQ(image[0x0410], 0xEE);
+    EXPECT_EQ(image.at(0x03FF), 0xEE);
+    EXPECT_EQ(image.at(0x0400), 0x34);
+    EXPECT_EQ(image.at(0x040F), 0x34);
+    EXPECT_EQ(image.at(0x0410), 0xEE);
     // The last block of the image; nothing is written past its end.
     StoreReadBlock(hex("527FF010") + readAnswer(0x7FF0, 0x21), 4, image, 0x7FF8, 16);
-    EXPECT_EQ(image[0x7FFF], 0x21);
+    EXPECT_EQ(image.at(0x7FFF), 0x21);
 }
 
 QByteArray ident(const QByteArray& body15) { return hex("02") + body15 + hex("06"); }

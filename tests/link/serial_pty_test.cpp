@@ -19,21 +19,21 @@ TEST(SerialPortOverPty, OpeningWordIsAnsweredBehindItsEcho) {
 
     std::vector<QByteArray> handed;
     port.setReceiveHandler([&](const QByteArray& b) { handed.push_back(b); });
-    const comm::LinkFrame opening = comm::OpeningFrame();
+    const radiolink::LinkFrame opening = radiolink::OpeningFrame();
     port.clearBuffers();
     port.setReceiveThreshold(opening.threshold);
     ASSERT_TRUE(port.write(opening.bytes));
     ASSERT_TRUE(WaitFor([&] { return !handed.empty(); }));
     EXPECT_EQ(handed[0], QByteArray("PROGRAM") + QByteArray::fromHex("574D06"));
-    EXPECT_TRUE(comm::IsLinkAck(handed[0], opening.echoLength()));
+    EXPECT_TRUE(radiolink::IsLinkAck(handed[0], opening.echoLength()));
 
     // A full read answer comes in one hand-over at its threshold, however the bytes trickle in.
-    const comm::LinkFrame read = comm::ReadRequestFrame(0x0400);
+    const radiolink::LinkFrame read = radiolink::ReadRequestFrame(0x0400);
     port.clearBuffers();
     port.setReceiveThreshold(read.threshold);
     ASSERT_TRUE(port.write(read.bytes));
     ASSERT_TRUE(WaitFor([&] { return handed.size() == 2; }));
-    EXPECT_TRUE(comm::IsReadReply(handed[1], 4, 0x0400, 16));
+    EXPECT_TRUE(radiolink::IsReadReply(handed[1], 4, 0x0400, 16));
     port.close();
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.write("END"));

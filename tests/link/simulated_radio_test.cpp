@@ -27,7 +27,7 @@ QByteArray answerOf(SimulatedRadio& radio, const QByteArray& frame, int* delay =
 
 QByteArray writeFrame(int address, uint8_t fill) {
     const std::vector<uint8_t> data(16, fill);
-    return comm::WriteFrame(address, data).bytes;
+    return radiolink::WriteFrame(address, data).bytes;
 }
 
 SimulatedRadio openedRadio() {
@@ -46,8 +46,8 @@ TEST(SimulatedRadio, AnswersTheProtocol) {
     EXPECT_EQ(answerOf(radio, QByteArray(1, 2)),
               QByteArray("IWM319KE\x01V200\xA0\x01\x06", 16));
 
-    const QByteArray read = answerOf(radio, comm::ReadRequestFrame(0x0400).bytes);
-    EXPECT_TRUE(comm::IsReadReply(QByteArray(4, 0) + read, 4, 0x0400, 16));
+    const QByteArray read = answerOf(radio, radiolink::ReadRequestFrame(0x0400).bytes);
+    EXPECT_TRUE(radiolink::IsReadReply(QByteArray(4, 0) + read, 4, 0x0400, 16));
     EXPECT_EQ(uint8_t(read[4]), uint8_t(0x0400 * 3));
 
     EXPECT_EQ(answerOf(radio, writeFrame(0x0100, 0xFF)), QByteArray(1, 6));
@@ -59,8 +59,8 @@ TEST(SimulatedRadio, AnswersTheProtocol) {
 
     EXPECT_EQ(answerOf(radio, "END"), QByteArray(1, 6));
     // Out of a session only an opening word is answered.
-    EXPECT_EQ(answerOf(radio, comm::ReadRequestFrame(0x0400).bytes), QByteArray());
-    EXPECT_EQ(answerOf(radio, comm::kFactoryWord), QByteArray("WM\x06"));
+    EXPECT_EQ(answerOf(radio, radiolink::ReadRequestFrame(0x0400).bytes), QByteArray());
+    EXPECT_EQ(answerOf(radio, radiolink::kFactoryWord), QByteArray("WM\x06"));
     EXPECT_EQ(answerOf(radio, QByteArray(1, 2)), QByteArray());  // no identification there
 
     EXPECT_EQ(radio.count(FrameKind::Opening), 1);
@@ -82,9 +82,9 @@ TEST(SimulatedRadio, FramesArrivingInPiecesAreJoined) {
 }
 
 TEST(SimulatedRadio, ScriptedFaultsSpoilTheirFrameOnly) {
-    const QByteArray read = comm::ReadRequestFrame(0x0400).bytes;
+    const QByteArray read = radiolink::ReadRequestFrame(0x0400).bytes;
     const auto isGood = [](const QByteArray& a) {
-        return comm::IsReadReply(QByteArray(4, 0) + a, 4, 0x0400, 16);
+        return radiolink::IsReadReply(QByteArray(4, 0) + a, 4, 0x0400, 16);
     };
     struct Row {
         const char* name;
@@ -94,13 +94,13 @@ TEST(SimulatedRadio, ScriptedFaultsSpoilTheirFrameOnly) {
     const Row rows[] = {
         {"no answer", Fault::NoAnswer, [](const QByteArray& a) { return a.isEmpty(); }},
         {"wrong sum", Fault::WrongSum,
-         [](const QByteArray& a) { return a.size() == 22 && !comm::IsFrameChecksumOk(a, 1); }},
+         [](const QByteArray& a) { return a.size() == 22 && !radiolink::IsFrameChecksumOk(a, 1); }},
         {"wrong address", Fault::WrongAddress,
          [](const QByteArray& a) {
-             return comm::IsReadReply(QByteArray(4, 0) + a, 4, 0x0410, 16);
+             return radiolink::IsReadReply(QByteArray(4, 0) + a, 4, 0x0410, 16);
          }},
         {"wrong length", Fault::WrongLength,
-         [](const QByteArray& a) { return a.size() == 22 && a[3] == 15 && comm::IsFrameChecksumOk(a, 1); }},
+         [](const QByteArray& a) { return a.size() == 22 && a[3] == 15 && radiolink::IsFrameChecksumOk(a, 1); }},
         {"a byte too many", Fault::ExtraByte, [](const QByteArray& a) { return a.size() == 23; }},
         {"a byte too few", Fault::MissingByte, [](const QByteArray& a) { return a.size() == 21; }},
         {"garbage", Fault::Garbage, [](const QByteArray& a) { return a.size() == 22 && a[0] != 'W'; }},
@@ -110,7 +110,7 @@ TEST(SimulatedRadio, ScriptedFaultsSpoilTheirFrameOnly) {
         SimulatedRadio radio = openedRadio();
         radio.addFault({FrameKind::Read, row.fault, 0x0400});
         // Another block is answered well.
-        EXPECT_TRUE(comm::IsReadReply(QByteArray(4, 0) + answerOf(radio, comm::ReadRequestFrame(0x0410).bytes),
+        EXPECT_TRUE(radiolink::IsReadReply(QByteArray(4, 0) + answerOf(radio, radiolink::ReadRequestFrame(0x0410).bytes),
                                       4, 0x0410, 16));
         const QByteArray spoiled = answerOf(radio, read);
         EXPECT_TRUE(row.spoiled(spoiled)) << spoiled.toHex().constData();
@@ -137,14 +137,14 @@ TEST(SimulatedRadio, TimedAndCountedFaults) {
 
     radio.addFault({FrameKind::End, Fault::NoAnswer});
     EXPECT_EQ(answerOf(radio, "END"), QByteArray());
-    EXPECT_EQ(answerOf(radio, comm::ReadRequestFrame(0x0400).bytes), QByteArray());  // session over
+    EXPECT_EQ(answerOf(radio, radiolink::ReadRequestFrame(0x0400).bytes), QByteArray());  // session over
 }
 
 TEST(SimulatedRadio, UnpluggedFromABlockOnHearsNothing) {
     SimulatedRadio radio = openedRadio();
     radio.unplugFrom(0x0500);
-    EXPECT_EQ(answerOf(radio, comm::ReadRequestFrame(0x04F0).bytes).size(), 22);
-    EXPECT_TRUE(radio.receive(comm::ReadRequestFrame(0x0500).bytes).empty());  // no echo either
+    EXPECT_EQ(answerOf(radio, radiolink::ReadRequestFrame(0x04F0).bytes).size(), 22);
+    EXPECT_TRUE(radio.receive(radiolink::ReadRequestFrame(0x0500).bytes).empty());  // no echo either
     EXPECT_TRUE(radio.receive("END").empty());
     EXPECT_TRUE(radio.unplugged());
 }
@@ -187,7 +187,7 @@ TEST(SimulatedRadio, InProcessPortDeliversOnTheVirtualClock) {
     const int64_t sent = clock.now();
     port.write(QByteArray(1, 2));  // identification first: 17 bytes
     clock.advance(100);
-    port.write(comm::ReadRequestFrame(0x0100).bytes);
+    port.write(radiolink::ReadRequestFrame(0x0100).bytes);
     clock.advance(100);
     ASSERT_EQ(handed.size(), 1u);  // the 17 bytes stayed below the threshold of 26
     EXPECT_EQ(handed[0].first - (sent + 100), 28);

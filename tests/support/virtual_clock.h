@@ -35,7 +35,7 @@ private:
     uint64_t next_ = 1;
 };
 
-class VirtualReplyTimer : public comm::ReplyTimer {
+class VirtualReplyTimer : public radiolink::ReplyTimer {
 public:
     explicit VirtualReplyTimer(VirtualClock& clock) : clock_(clock) {}
     ~VirtualReplyTimer() override { stop(); }
