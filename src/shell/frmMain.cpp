@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "config/app_title.h"
 #include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
@@ -65,6 +66,8 @@ int Px(int twips) { return TwipsToPixels(twips < 0 ? 0 : twips); }
 frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     : QMainWindow(parent), app_(app), launcher_(launcher) {
     setObjectName(QStringLiteral("frmMain"));
+    // The channel list puts the file name into the caption each time it is refilled.
+    setWindowTitle(config::kAppTitle.toString());
     // The bars are switched from the View menu only, never from a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));

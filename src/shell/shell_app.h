@@ -3,6 +3,8 @@
 // one place and passed by reference, so a test builds a fresh program around fakes.
 #include "channels/batch_flags.h"
 #include "config/app_state.h"
+#include "link/comm_data.h"
+#include "platform/text_codec.h"
 #include "print/print_text.h"
 #include "shell/commands.h"
 
@@ -34,6 +36,10 @@ struct ShellApp {
     PlatformServices Services;
     // Large: two configurations and two channel tables.
     std::unique_ptr<config::AppState> State;
+    // The link's state between exchanges: memory image, identification, embedded information.
+    std::unique_ptr<radiolink::CommData> Comm;
+    // The 8-bit code page of records and radio texts, chosen from the system locale.
+    platform::TextCodec Codec;
     channels::BatchItemFlags BatchItemFlags{};
     print::PrintTextTable PrintTexts;
     // Handlers of the commands that the main window does not carry out itself.

@@ -5,12 +5,15 @@
 #include "config/message_tables.h"
 #include "config/new_file_data.h"
 #include "config/version_table.h"
+#include "link/embedded_info.h"
 #include "platform/port_catalogue.h"
 #include "platform/profile_file.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
 #include "shell/settings_files.h"
 #include "shell/shell_app.h"
+
+#include <QDate>
 
 #include <clocale>
 
@@ -54,8 +57,10 @@ bool StartUp(ShellApp& app) {
     state.FactoryInitFlag = 0;
     UseDotDecimalSeparator();
 
-    const bool chinese = app.Services.facts.systemDefaultLcid() == platform::lcid::ChineseSimplified;
+    const uint32_t systemLcid = app.Services.facts.systemDefaultLcid();
+    const bool chinese = systemLcid == platform::lcid::ChineseSimplified;
     config::SetLanguage(state.Language, chinese ? config::kLangChinese : config::kLangEnglish);
+    app.Codec = platform::TextCodec(platform::CodePageForLcid(systemLcid));
 
     state.ModelCode = QLatin1String(config::kProgramModelCode);
     state.ModelDisplayName = config::ProgramNameOf(state.ModelCode);
@@ -88,6 +93,8 @@ bool StartUp(ShellApp& app) {
 
     config::InitHyperRanges(state.Hyper);
     config::NewFileData(state);
+    radiolink::InitEmbeddedInfo(app.Comm->Info, QDate::currentDate(), app.Services.facts.shortDate(),
+                                app.Codec);
     print::InitPrintText(app.PrintTexts);
     config::InitViewFlags(state.Views);
 

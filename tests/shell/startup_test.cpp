@@ -19,13 +19,15 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
         uint32_t systemLcid;
         int16_t langIndex;
         const char* file;
+        platform::CodePage codePage;
     };
+    using platform::CodePage;
     const Case cases[] = {
-        {platform::lcid::ChineseSimplified, 2, "/language/chinese.ini"},
-        {platform::lcid::ChineseTaiwan, 1, "/language/english.ini"},
-        {platform::lcid::ChineseHongKong, 1, "/language/english.ini"},
-        {platform::lcid::EnglishUS, 1, "/language/english.ini"},
-        {0x0407, 1, "/language/english.ini"},
+        {platform::lcid::ChineseSimplified, 2, "/language/chinese.ini", CodePage::Gbk},
+        {platform::lcid::ChineseTaiwan, 1, "/language/english.ini", platform::CodePageForLcid(0x0404)},
+        {platform::lcid::ChineseHongKong, 1, "/language/english.ini", platform::CodePageForLcid(0x0C04)},
+        {platform::lcid::EnglishUS, 1, "/language/english.ini", CodePage::Cp1252},
+        {0x0407, 1, "/language/english.ini", CodePage::Cp1252},
     };
     for (const Case& c : cases) {
         facts.systemLcid = c.systemLcid;
@@ -33,6 +35,7 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
         ASSERT_TRUE(StartUp(makeApp()));
         EXPECT_EQ(app->State->Language.LangIndex, c.langIndex) << std::hex << c.systemLcid;
         EXPECT_EQ(app->State->Language.LangFilePath, QLatin1String(c.file));
+        EXPECT_EQ(app->Codec.codePage(), c.codePage);
     }
 }
 
@@ -52,6 +55,11 @@ TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
     EXPECT_EQ(state.Views.ScanViewFlag, 0);
     EXPECT_EQ(state.Views.HelpViewFlag, 0);
     EXPECT_EQ(app->PrintTexts.onOff(1, 2), QStringLiteral("开"));
+    // New data: the document is untitled with channel 1 (no Init folder here).
+    EXPECT_EQ(state.CurFileName, QStringLiteral("new.dat"));
+    EXPECT_EQ(state.CurConfig.ChannelCount, 1);
+    EXPECT_EQ(state.Versions.CurrentVersion.isEmpty(), false);
+    EXPECT_EQ(app->Comm->Info.FirmwareVersion, QStringLiteral("V2.00"));
     EXPECT_TRUE(prompts.shown().empty());
 }
 
