@@ -70,6 +70,7 @@ frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     setWindowTitle(config::kAppTitle.toString());
     // The bars are switched from the View menu only, never from a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Never narrower than the least window width; the tree and grids follow every resize.
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     layout_.splitterLeft = kInitialTreeWidth;
     CreateMenus();
@@ -392,12 +393,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (width() < TwipsToPixels(kMinWindowWidth))
-        resize(TwipsToPixels(kMinWindowWidth), height());
 }
 
 // ---- Position, clock and shutdown ------------------------------------------------------

@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <set>
+
 using shell::Command;
 using shell::frmMain;
 
@@ -334,6 +336,38 @@ TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
     window->close();
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainLeft")).toString(),
               QString::number(platform::PixelsToTwips(30)));
+}
+
+}  // namespace
+
+namespace {
+
+// Every key of the menus, tool bar and tree has a text in both language files, and the
+// Chinese text is not the English one (a few names, such as "DTMF", read the same).
+TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
+    config::UiLanguage english;
+    english.ProgramDir = QStringLiteral(ZT_SOURCE_DIR "/data");
+    config::UiLanguage chinese = english;
+    config::SetLanguage(chinese, config::kLangChinese);
+    std::vector<int> keys;
+    for (const shell::MenuEntry& entry : shell::MenuTable())
+        if (entry.key != 0)
+            keys.push_back(entry.key);
+    for (const shell::ToolButtonEntry& entry : shell::ToolBarTable())
+        if (entry.toolTipKey != 0)
+            keys.push_back(entry.toolTipKey);
+    for (const shell::TreeNodeEntry& entry : shell::TreeTable())
+        if (entry.source == shell::TreeTextSource::Language)
+            keys.push_back(entry.textKey);
+    const std::set<int> sameInBoth = {5023};
+    for (int key : keys) {
+        const QString en = config::Lang(english, key);
+        const QString zh = config::Lang(chinese, key);
+        EXPECT_FALSE(en.isEmpty()) << key;
+        EXPECT_FALSE(zh.isEmpty()) << key;
+        if (!sameInBoth.count(key))
+            EXPECT_NE(en, zh) << key;
+    }
 }
 
 }  // namespace
