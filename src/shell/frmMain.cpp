@@ -32,6 +32,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -45,6 +46,8 @@ constexpr int kInitialTreeWidth = 2400;
 constexpr int kSplitterGrabWidth = 90;
 
 const QString kPositionSection = QStringLiteral("Settings/");
+// Far beyond any screen: a stored position or size past it is damage.
+constexpr double kLargestStoredTwips = 1.0e7;
 
 QStyle::StandardPixmap ToolIcon(Command command) {
     switch (command) {
@@ -401,13 +404,20 @@ void frmMain::RestorePosition() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     platform::UserSettings& settings = app_.Services.userSettings;
-    auto twips = [&settings](const char* key, int fallback) {
+    // A value that is missing or damaged (no number, absurdly large, a size of nothing)
+    // gives the default, so the window always opens usable.
+    auto twips = [&settings](const char* key, int fallback, bool isSize) {
         const QString text = settings.value(kPositionSection + QLatin1String(key)).toString();
-        return platform::IsNumeric(text) ? static_cast<int>(platform::ToDouble(text)) : fallback;
+        if (!platform::IsNumeric(text))
+            return fallback;
+        const double value = platform::ToDouble(text);
+        if (std::abs(value) > kLargestStoredTwips || (isSize && value < 1))
+            return fallback;
+        return static_cast<int>(value);
     };
-    const QRect stored(TwipsToPixels(twips("MainLeft", 0)), TwipsToPixels(twips("MainTop", 0)),
-                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()))),
-                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()))));
+    const QRect stored(TwipsToPixels(twips("MainLeft", 0, false)), TwipsToPixels(twips("MainTop", 0, false)),
+                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()), true)),
+                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()), true)));
     // A position on a screen that is no longer there would leave the window out of reach.
     const bool reachable = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
                                        [&stored](const QScreen* s) { return s->geometry().intersects(stored); });

@@ -310,11 +310,36 @@ TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips) {
     EXPECT_EQ(window->width(), platform::TwipsToPixels(3000));
 }
 
-TEST_F(MainWindowTest, FirstStartCoversTheScreen) {
-    open();
+TEST_F(MainWindowTest, FirstStartOrADamagedStoreCoversTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->pos(), screen.topLeft());
-    EXPECT_EQ(window->size(), screen.size());
+    struct Case {
+        const char* position;  // MainLeft and MainTop
+        const char* size;      // MainWidth and MainHeight
+    };
+    const Case cases[] = {{nullptr, nullptr}, {"abc", "abc"}, {"", ""}, {"1e99", "1e99"},
+                          {"0", "0"}, {"0", "-15"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size ? c.size : "<none>");
+        if (c.position) {
+            for (const char* key : {"MainLeft", "MainTop"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.position));
+            for (const char* key : {"MainWidth", "MainHeight"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.size));
+        }
+        open();
+        EXPECT_EQ(window->pos(), screen.topLeft());
+        EXPECT_EQ(window->size(), screen.size());
+    }
+}
+
+TEST_F(MainWindowTest, APositionOffEveryScreenOpensOnTheScreen) {
+    userSettings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("9000"));
+    userSettings.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("6000"));
+    open();
+    EXPECT_EQ(window->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(9000), platform::TwipsToPixels(6000)));
 }
 
 TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
