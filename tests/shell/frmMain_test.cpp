@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -302,6 +303,18 @@ TEST_F(MainWindowTest, SplitterDragStopsAtThirtyTwipsAndAtHalfTheWindow) {
         EXPECT_EQ(window->frameLayout().treeWidth, c.treeWidth) << c.mouseX;
         EXPECT_EQ(window->tree()->width(), platform::TwipsToPixels(c.treeWidth));
     }
+}
+
+TEST_F(MainWindowTest, ExitClosesEveryOtherWindowAndWritesTheFeatureFlags) {
+    open();
+    QDialog loose;  // a window loaded and shown beside the main window
+    loose.show();
+    app->State->FeatureFlags = {1, 0, 1, 0};
+    window->menuAction(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(loose.isHidden());
+    EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray::fromHex("0100000001000000"));
+    EXPECT_TRUE(prompts.shown().empty()) << "no question about unsaved data at exit";
 }
 
 TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips) {
