@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, ExitClosesEveryOtherWindowAndWritesTheFeatureFlags) {
     open();
     QDialog loose;  // a window loaded and shown beside the main window
     loose.show();
-    app->State->FeatureFlags = {1, 0, 1, 0};
+    app->Link.Ident.FeatureFlags = {1, 0, 1, 0};
     window->menuAction(QStringLiteral("mnuFileExit"))->trigger();
     EXPECT_TRUE(window->isHidden());
     EXPECT_TRUE(loose.isHidden());
