@@ -2,6 +2,7 @@
 // file filter in both languages, the bars, the splitter, and the window position.
 #include "config/ui_language.h"
 #include "platform/twips.h"
+#include "shell/command_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -406,6 +407,32 @@ TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
         if (!sameInBoth.count(key))
             EXPECT_NE(en, zh) << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ConnectedCommandsTest : public shell_testing::ShellFixture {};
+
+// The port dialog and the password prompt open from the menu and the tool bar.
+TEST_F(ConnectedCommandsTest, PortDialogAndPasswordPromptOpen) {
+    ASSERT_TRUE(shell::StartUp(makeApp()));
+    frmMain window(*app, app->Commands);
+    shell::ConnectCommands(*app, window);
+    window.Form_Load();
+
+    prompts.runWindow([](QDialog& dialog) {
+        EXPECT_EQ(dialog.metaObject()->className(), std::string("radiolink::FrmComSet"));
+        return 0;
+    });
+    window.toolButton(QStringLiteral("TCommPort"))->trigger();
+    prompts.runWindow([](QDialog& dialog) {
+        EXPECT_EQ(dialog.metaObject()->className(), std::string("radiolink::FrmPassWord"));
+        return 0;
+    });
+    window.menuAction(QStringLiteral("MnuProPassWord"))->trigger();
+    EXPECT_TRUE(prompts.exhausted());
 }
 
 }  // namespace
