@@ -253,6 +253,16 @@ void frmMain::LoadShowTree() {
     }
 }
 
+void frmMain::SetChannelPane(ChannelPane* channelPane) {
+    QWidget* old = pane->widget();
+    pane = channelPane;
+    pane->widget()->setParent(centralWidget());
+    pane->widget()->show();
+    imgSplitter->raise();
+    delete old;
+    SizeControls(layout_.splitterLeft);
+}
+
 void frmMain::ShowListByData() { pane->ShowListByData(); }
 
 void frmMain::ReShowListByData() { pane->ReShowListByData(); }

@@ -2,6 +2,7 @@
 // file filter in both languages, the bars, the splitter, and the window position.
 #include "config/ui_language.h"
 #include "platform/twips.h"
+#include "shell/channel_pane.h"
 #include "shell/command_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
@@ -433,6 +434,45 @@ TEST_F(ConnectedCommandsTest, PortDialogAndPasswordPromptOpen) {
     });
     window.menuAction(QStringLiteral("MnuProPassWord"))->trigger();
     EXPECT_TRUE(prompts.exhausted());
+}
+
+}  // namespace
+
+namespace {
+
+// A channel pane that records what the window asks of it.
+class RecordingPane : public QWidget, public shell::ChannelPane {
+public:
+    QStringList calls;
+    shell::FrameLayout lastLayout;
+    QWidget* widget() override { return this; }
+    void ShowListByData() override { calls << QStringLiteral("ShowListByData"); }
+    void ReShowListByData() override { calls << QStringLiteral("ReShowListByData"); }
+    void HideCellEditors() override { calls << QStringLiteral("HideCellEditors"); }
+    void SizeGrids(const shell::FrameLayout& layout) override { lastLayout = layout; }
+};
+
+TEST_F(MainWindowTest, TheChannelPaneIsPlacedRefilledAndToldOfTreeClicks) {
+    window = std::make_unique<frmMain>(*app, launcher);
+    auto* pane = new RecordingPane;
+    window->SetChannelPane(pane);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("MSFlexGrid1")), nullptr) << "the stand-in is gone";
+    EXPECT_EQ(pane->parentWidget(), window->centralWidget());
+
+    window->Form_Load();
+    window->show();
+    window->resize(1000, 700);
+    EXPECT_EQ(pane->calls, QStringList{QStringLiteral("ShowListByData")});
+    const shell::FrameLayout& layout = window->frameLayout();
+    EXPECT_EQ(pane->lastLayout.grids[0].width, layout.grids[0].width);
+    EXPECT_EQ(pane->x(), platform::TwipsToPixels(layout.grids[0].left));
+    EXPECT_EQ(pane->height(), platform::TwipsToPixels(layout.grids[0].height));
+
+    pane->calls.clear();
+    window->tvTreeView_NodeClick(QStringLiteral("N0"));
+    window->ReShowListByData();
+    window->Form_ReLoad();
+    EXPECT_EQ(pane->calls, (QStringList{"HideCellEditors", "ReShowListByData", "ShowListByData"}));
 }
 
 }  // namespace
