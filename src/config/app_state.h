@@ -56,6 +56,9 @@ struct AppState {
 
     // From Version.ini, filled once at start-up; until then the built-in table.
     VersionTable Versions = BuiltInVersionTable();
+
+    // The model's name as shown (tree root, captions).
+    QString ModelDisplayName = QStringLiteral("ZT319KE");
 };
 
 }  // namespace config
