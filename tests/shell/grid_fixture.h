@@ -1,0 +1,57 @@
+#pragma once
+// A channel grid on a fresh application state: band variant 0, English texts from the
+// built language files, a prompt double that lets OK boxes pass.
+#include "config/app_state.h"
+#include "config/band_limits.h"
+#include "config/hyper_channels.h"
+#include "shell/ChannelGrid.h"
+#include "shell/band_panel.h"
+#include "shell/grid_adapter.h"
+#include "support/scripted_prompts.h"
+
+#include <memory>
+
+struct GridFixture {
+    std::unique_ptr<config::AppState> state = std::make_unique<config::AppState>();
+    testing_support::ScriptedPrompts prompts;
+    std::unique_ptr<shell::ChannelGrid> grid;
+
+    explicit GridFixture(int16_t langIndex = config::kLangEnglish) {
+        config::SetRangeDescriptions(state->Ranges, 0);
+        config::InitHyperRanges(state->Hyper);
+        state->Language.ProgramDir = QStringLiteral(ZT_PROGRAM_DIR);
+        config::SetLanguage(state->Language, langIndex);
+        state->CurFileName = QStringLiteral("new.dat");
+        prompts.acknowledgeOkBoxes();
+        grid = std::make_unique<shell::ChannelGrid>(*state, prompts, platform::TextCodec());
+        grid->resize(1200, 700);
+    }
+
+    shell::GridAdapter& view() const { return grid->MSFlexGrid1(); }
+    shell::BandPanel& panel() const { return grid->Frame1(); }
+    QString cell(int row, int col) const { return view().TextMatrix(row, col); }
+
+    // A channel in use with a receive frequency given as 9 stored digits.
+    static config::ChannelRecord Channel(int number, const char* rx9 = "014550000") {
+        config::ChannelRecord c;
+        c.Number = static_cast<int16_t>(number);
+        c.InUse = 1;
+        c.ScanAdd = 1;
+        c.RxFreq.assign(rx9);
+        c.TxOffset.assign("000000000");
+        c.Name.assign("");
+        c.RxCtcss = c.TxCtcss = 20;
+        return c;
+    }
+
+    // Appends normal channels in slot order.
+    void addChannels(std::initializer_list<config::ChannelRecord> channels) {
+        for (const config::ChannelRecord& c : channels)
+            state->ChannelTable[static_cast<std::size_t>(state->CurConfig.ChannelCount++)] = c;
+    }
+
+    void showPage(int16_t set) {
+        state->CurChannelSet = set;
+        grid->ShowListByData();
+    }
+};
