@@ -82,6 +82,7 @@ BandPanel::BandPanel(config::AppState& state, QWidget* parent)
     right->addWidget(combo_[13]);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid);
+    layout->setAlignment(grid, Qt::AlignTop);
     layout->addSpacing(24);
     layout->addLayout(right);
     layout->addStretch();
