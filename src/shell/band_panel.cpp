@@ -1,6 +1,7 @@
 #include "shell/band_panel.h"
 
 #include "config/app_state.h"
+#include "platform/controls/combo_fill.h"
 #include "shell/grid_layout.h"
 
 #include <QCheckBox>
@@ -14,13 +15,7 @@
 namespace shell {
 namespace {
 
-// Replaces the items of a list and leaves it without selection.
-void SetItems(QComboBox* list, const QStringList& items) {
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-}
+using platform::controls::FillCombo;
 
 QStringList Keys(const std::function<QString(int)>& lang, std::initializer_list<int> keys) {
     QStringList texts;
@@ -53,8 +48,8 @@ BandPanel::BandPanel(config::AppState& state, QWidget* parent)
     }
     label2_ = {new QLabel(QStringLiteral("Left"), this), new QLabel(QStringLiteral("Right"), this)};
     label3_ = new QLabel(this);
-    SetItems(combo_[11], {QStringLiteral("VFO"), QStringLiteral("CH")});
-    SetItems(combo_[12], {QStringLiteral("CROSS"), QStringLiteral("A-TX"), QStringLiteral("B-TX")});
+    FillCombo(combo_[11], {QStringLiteral("VFO"), QStringLiteral("CH")});
+    FillCombo(combo_[12], {QStringLiteral("CROSS"), QStringLiteral("A-TX"), QStringLiteral("B-TX")});
 
     // Hidden controls (home return, display mode, VFO/CH, relay and the TV boxes) carry
     // their fields but take no place in the layout.
@@ -91,22 +86,22 @@ BandPanel::BandPanel(config::AppState& state, QWidget* parent)
 void BandPanel::LoadLists(const std::function<QString(int)>& lang,
                           const config::HyperRanges& hyper, const BandChannelLists& channels) {
     const QStringList modes = Keys(lang, {7050, 7051, 7052});
-    SetItems(combo_[0], modes);
-    SetItems(combo_[1], modes);
-    SetItems(combo_[2], channels.All);
-    SetItems(combo_[3], channels.TxCapable);
+    FillCombo(combo_[0], modes);
+    FillCombo(combo_[1], modes);
+    FillCombo(combo_[2], channels.All);
+    FillCombo(combo_[3], channels.TxCapable);
     const QStringList homeReturn = Keys(lang, {7050, 7051});
-    SetItems(combo_[4], homeReturn);
-    SetItems(combo_[5], homeReturn);
+    FillCombo(combo_[4], homeReturn);
+    FillCombo(combo_[5], homeReturn);
     QStringList low;
     for (int n = 1; n <= 4; ++n)
         low << config::HyperRangeText(hyper, n);
-    SetItems(combo_[6], low);
-    SetItems(combo_[7], {config::HyperRangeText(hyper, 5), config::HyperRangeText(hyper, 6)});
-    SetItems(combo_[8], Keys(lang, {1750, 1751, 1752}));
-    SetItems(combo_[9], Keys(lang, {7053, 7054, 7055}));
-    SetItems(combo_[10], Keys(lang, {7056, 7057}));
-    SetItems(combo_[13], Keys(lang, {7071, 7072, 7073}));
+    FillCombo(combo_[6], low);
+    FillCombo(combo_[7], {config::HyperRangeText(hyper, 5), config::HyperRangeText(hyper, 6)});
+    FillCombo(combo_[8], Keys(lang, {1750, 1751, 1752}));
+    FillCombo(combo_[9], Keys(lang, {7053, 7054, 7055}));
+    FillCombo(combo_[10], Keys(lang, {7056, 7057}));
+    FillCombo(combo_[13], Keys(lang, {7071, 7072, 7073}));
     for (int i = 0; i < 7; ++i)
         label1_[static_cast<std::size_t>(i)]->setText(lang(7001 + i));
     label1_[7]->setText(lang(7008));
@@ -121,11 +116,8 @@ void BandPanel::ShowValues(int band) {
         QStringList items;
         for (int k = 0; k < list->count(); ++k)
             items << list->itemText(k);
-        {
-            const QSignalBlocker block(list);
-            list->setCurrentIndex(BandComboItem(state_.CurConfig, band, i, items));
-        }
-        Combo2_Click(i);
+        // Shown as if chosen, so a value without item takes the value of the item shown.
+        platform::controls::SelectComboIndex(list, BandComboItem(state_.CurConfig, band, i, items));
     }
     for (int i = 0; i < kBandChecks; ++i) {
         const QSignalBlocker block(check_[static_cast<std::size_t>(i)]);
