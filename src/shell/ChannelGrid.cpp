@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "shell/band_panel.h"
 #include "shell/grid_adapter.h"
+#include "shell/grid_editors.h"
 #include "shell/grid_layout.h"
 
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
       codec_(codec),
       grid_(new GridAdapter(kGridCols, this)),
       panel_(new BandPanel(state, this)),
+      editors_(std::make_unique<GridEditors>(grid_->viewport())),
       modelDisplayName_(config::kAppTitle.toString()) {
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     panel_->setObjectName(QStringLiteral("Frame1"));
@@ -34,6 +36,7 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
     for (int c = 0; c < kFillerColumn; ++c)
         grid_->setColWidth(c, ColumnTwips(state_.CurChannelSet, c));
     grid_->setMinimumWidth(platform::TwipsToPixels(kGridLeastWidthTwips) / 2);
+    connectEditors();
 }
 
 ChannelGrid::~ChannelGrid() = default;
@@ -47,6 +50,31 @@ QString ChannelGrid::Caption() const {
     return config::kAppTitle.toString() + QLatin1Char('[') + modelDisplayName_ +
            QStringLiteral("][") + config::Lang(state_.Language, 2012) + QLatin1Char(':') +
            state_.CurFileName + QLatin1Char(']');
+}
+
+std::optional<config::ChannelRecord> ChannelGrid::pageChannel(int number) const {
+    const config::RadioConfig& cfg = state_.CurConfig;
+    switch (state_.CurChannelSet) {
+    case config::ChannelSet::Normal: {
+        const int slot = config::FindChannelIndexByNumber(state_.ChannelTable, cfg.ChannelCount,
+                                                          static_cast<int16_t>(number));
+        if (slot < 0)
+            return std::nullopt;
+        return state_.ChannelTable[static_cast<std::size_t>(slot)];
+    }
+    case config::ChannelSet::Limit: {
+        const config::ChannelRecord* channel = config::LimitChannelOf(cfg, number);
+        if (!channel || channel->InUse != 1)
+            return std::nullopt;
+        return *channel;
+    }
+    default: {
+        const int band = state_.CurChannelSet - config::ChannelSet::Hyper1;
+        if (!config::HyperInUse(cfg, number, band))
+            return std::nullopt;
+        return config::GetHyperChannel(cfg, number, band);
+    }
+    }
 }
 
 void ChannelGrid::ShowListByData() {
@@ -89,12 +117,13 @@ void ChannelGrid::LoadShowList() {
     words_ = BuildVocabulary(config::LangLookupOf(state_.Language));
     for (int c = 0; c < static_cast<int>(words_.Headers.size()); ++c)
         grid_->setTextMatrix(0, c, words_.Headers[static_cast<std::size_t>(c)]);
+    editors_->Fill(words_);
     panel_->LoadLists(config::LangLookupOf(state_.Language), state_.Hyper,
                       ChannelNumberLists(state_.ChannelTable, state_.CurConfig.ChannelCount,
                                          checks()));
 }
 
-void ChannelGrid::clearRowColumns(int row) {
+void ChannelGrid::ClearGridRow(int row) {
     for (int c = kFirstDataColumn; c <= kLastDataColumn; ++c)
         grid_->setTextMatrix(row, c, QString());
 }
@@ -126,7 +155,7 @@ void ChannelGrid::ReShowListByData() {
         for (int r = 1; r < grid_->Rows(); ++r)
             if (!shown.test(static_cast<std::size_t>(r)) &&
                 !config::CutAtNul(grid_->TextMatrix(r, 1)).isEmpty())
-                clearRowColumns(r);
+                ClearGridRow(r);
         return;
     }
     if (set == config::ChannelSet::Limit) {
@@ -136,7 +165,7 @@ void ChannelGrid::ReShowListByData() {
                 ShownChannel = channel;
                 ShowCHInfoByList(static_cast<int16_t>(k + 1));
             } else {
-                clearRowColumns(k + 1);
+                ClearGridRow(k + 1);
             }
         }
         return;
@@ -147,7 +176,7 @@ void ChannelGrid::ReShowListByData() {
             ShownChannel = config::GetHyperChannel(cfg, n, band);
             ShowCHInfoByList(static_cast<int16_t>(n));
         } else {
-            clearRowColumns(n);
+            ClearGridRow(n);
         }
     }
     panel_->ShowValues(band);
@@ -161,6 +190,7 @@ void ChannelGrid::SwitchGridPage(int page) {
 }
 
 void ChannelGrid::ChoosePage(int16_t channelSet) {
+    SaveOldData();  // into the page the editor was opened on
     state_.CurChannelSet = channelSet;
     SwitchGridPage(0);
     ShowListByData();

@@ -8,6 +8,8 @@
 #include "shell/grid_content.h"
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 namespace config {
 struct AppState;
@@ -20,6 +22,8 @@ namespace shell {
 
 class BandPanel;
 class GridAdapter;
+class GridEditors;
+class GridListEditor;
 
 class ChannelGrid : public QWidget {
     Q_OBJECT
@@ -39,9 +43,25 @@ public:
     // Writes the texts of ShownChannel into data row `rIDIndex`.
     void ShowCHInfoByList(int16_t rIDIndex);
 
-    // Chooses channel page 0..3 (the page commands and their tree nodes).
+    // Chooses channel page 0..3 (the page commands and their tree nodes). An open editor
+    // is committed first, into the page it was opened on.
     void ChoosePage(int16_t channelSet);
     void SwitchGridPage(int page);
+
+    // In-place editing.
+    // Commits and closes the open editor; nothing when none is open.
+    void SaveOldData();
+    // Redraws row rRow of grid rIndex (only grid 0 exists) from its channel record.
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol);
+    // Empties columns 1 to 10 of the row; its label and ">>" stay.
+    void ClearGridRow(int row);
+    const GridEditors& Editors() const { return *editors_; }
+
+    // The grid's events.
+    void MSFlexGrid1_Click(int index);
+    void MSFlexGrid1_DblClick(int index);
+    void MSFlexGrid1_EnterCell(int index);
+    void MSFlexGrid1_KeyPress(int index, int keyAscii);
 
     // The main window's load runs with ListRebuilding raised and sets FormLoaded last.
     void setListRebuilding(bool on) { ListRebuilding = on; }
@@ -50,6 +70,12 @@ public:
 
     // "ZT319KE[model][file label:file name]".
     QString Caption() const;
+
+signals:
+    // The ">>" cell of a row was opened: show the channel editor for Edit.CurChannelNo.
+    void OpenChannelEditor();
+
+public:
 
     GridAdapter& MSFlexGrid1() const { return *grid_; }
     BandPanel& Frame1() const { return *panel_; }
@@ -60,19 +86,39 @@ public:
 
 private:
     config::FrequencyChecks checks() const;
-    void clearRowColumns(int row);
+
+    // The channel `number` of the page shown, when it exists.
+    std::optional<config::ChannelRecord> pageChannel(int number) const;
+
+    // Editing (grid_editing.cpp).
+    void connectEditors();
+    void openCell();
+    bool RowHasFrequency(int row);
+    void openList(GridListEditor* list, int item);
+    void openToneType(int col);
+    void ShowToneList(int col, int step);
+    void PlainList_Click(int col);
+    void ToneType_Click(int col);
+    void ToneValue_Click(int col, int kind);
+    void ToneList_Enter(int col, bool typeList);
+    void TextEditor_Enter();
+    void placeOpenEditor();
+    int16_t channelNo() const;
+    void storeColumn(const QString& value, int col, int toneKind = 0);
 
     config::AppState& state_;
     platform::Prompts& prompts_;
     platform::TextCodec codec_;
     GridAdapter* grid_;
     BandPanel* panel_;
+    std::unique_ptr<GridEditors> editors_;
     GridVocabulary words_;
     QString modelDisplayName_;
 
     bool FormLoaded = false;
     bool ListRebuilding = false;
     bool LayoutBusy = false;
+    bool SuppressToneClick = false;
 };
 
 }  // namespace shell

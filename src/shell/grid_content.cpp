@@ -157,3 +157,31 @@ RowTexts ChannelRowTexts(const config::ChannelRecord& channel, const GridVocabul
 }
 
 }  // namespace shell
+
+namespace shell {
+
+int ListItemOf(const config::ChannelRecord& channel, int col) {
+    const auto within = [](int value, int last) { return value >= 0 && value <= last ? value : 0; };
+    switch (col) {
+    case 4:
+        return within(channel.Step, 9);
+    case 5:
+        return BandwidthItem(channel.Bandwidth);
+    case 7:
+        return within(channel.TxPower, 3);
+    case 10:
+        return within(channel.OptSignal, 3);
+    default:
+        return 0;
+    }
+}
+
+ToneValues ToneValuesOf(const config::ChannelRecord& channel, int col) {
+    if (col == 8)
+        return {channel.RxToneType, channel.RxCtcss,
+                static_cast<int16_t>(channel.RxDcsInvert * 512 + channel.RxDcs)};
+    return {channel.TxToneType, channel.TxCtcss,
+            static_cast<int16_t>(channel.TxDcsInvert * 512 + channel.TxDcs)};
+}
+
+}  // namespace shell

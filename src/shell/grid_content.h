@@ -60,3 +60,20 @@ QString OptSignalText(const config::ChannelRecord& channel, const GridVocabulary
 int BandwidthItem(int16_t bandwidth);
 
 }  // namespace shell
+
+namespace shell {
+
+// The item a list editor of column 4, 5, 7 or 10 opens on: the item whose text the cell
+// shows for the stored value (item 0 for a value the cell shows no item for).
+int ListItemOf(const config::ChannelRecord& channel, int col);
+
+// The stored tone values the tone editors of column 8 (receive) or 9 (transmit) open on:
+// the type, the CTCSS index and the DCS list index (inversion x 512 + code).
+struct ToneValues {
+    int16_t Type;
+    int16_t Ctcss;
+    int16_t DcsItem;
+};
+ToneValues ToneValuesOf(const config::ChannelRecord& channel, int col);
+
+}  // namespace shell
