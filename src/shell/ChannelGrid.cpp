@@ -36,7 +36,7 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
     for (int c = 0; c < kFillerColumn; ++c)
         grid_->setColWidth(c, ColumnTwips(state_.CurChannelSet, c));
     grid_->setMinimumWidth(platform::TwipsToPixels(kGridLeastWidthTwips) / 2);
-    connectEditors();
+    connectGridEvents();
 }
 
 ChannelGrid::~ChannelGrid() = default;

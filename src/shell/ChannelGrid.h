@@ -62,6 +62,9 @@ public:
     void MSFlexGrid1_DblClick(int index);
     void MSFlexGrid1_EnterCell(int index);
     void MSFlexGrid1_KeyPress(int index, int keyAscii);
+    // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste whole rows (shift: 1 Shift, 2 Ctrl,
+    // 4 Alt; the keys act with Ctrl alone).
+    void MSFlexGrid1_KeyDown(int index, int keyCode, int shift);
 
     // The main window's load runs with ListRebuilding raised and sets FormLoaded last.
     void setListRebuilding(bool on) { ListRebuilding = on; }
@@ -91,7 +94,7 @@ private:
     std::optional<config::ChannelRecord> pageChannel(int number) const;
 
     // Editing (grid_editing.cpp).
-    void connectEditors();
+    void connectGridEvents();
     void openCell();
     bool RowHasFrequency(int row);
     void openList(GridListEditor* list, int item);

@@ -19,7 +19,7 @@ namespace shell {
 
 using platform::controls::SelectComboIndex;
 
-void ChannelGrid::connectEditors() {
+void ChannelGrid::connectGridEvents() {
     using platform::controls::InputRules;
     const auto enter = [this] { TextEditor_Enter(); };
     platform::controls::InstallInputFilter(
@@ -53,6 +53,8 @@ void ChannelGrid::connectEditors() {
     connect(grid_, &GridAdapter::DblClick, this, [this] { MSFlexGrid1_DblClick(0); });
     connect(grid_, &GridAdapter::EnterCell, this, [this] { MSFlexGrid1_EnterCell(0); });
     connect(grid_, &GridAdapter::KeyPress, this, [this](int key) { MSFlexGrid1_KeyPress(0, key); });
+    connect(grid_, &GridAdapter::KeyDown, this,
+            [this](int key, int shift) { MSFlexGrid1_KeyDown(0, key, shift); });
     connect(grid_, &GridAdapter::CellsMoved, this, [this] { placeOpenEditor(); });
 }
 
