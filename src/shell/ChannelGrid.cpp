@@ -22,8 +22,7 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
       codec_(codec),
       grid_(new GridAdapter(kGridCols, this)),
       panel_(new BandPanel(state, this)),
-      editors_(std::make_unique<GridEditors>(grid_->viewport())),
-      modelDisplayName_(config::kAppTitle.toString()) {
+      editors_(std::make_unique<GridEditors>(grid_->viewport())) {
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     panel_->setObjectName(QStringLiteral("Frame1"));
     panel_->hide();
@@ -47,7 +46,7 @@ config::FrequencyChecks ChannelGrid::checks() const {
 }
 
 QString ChannelGrid::Caption() const {
-    return config::kAppTitle.toString() + QLatin1Char('[') + modelDisplayName_ +
+    return config::kAppTitle.toString() + QLatin1Char('[') + state_.ModelDisplayName +
            QStringLiteral("][") + config::Lang(state_.Language, 2012) + QLatin1Char(':') +
            state_.CurFileName + QLatin1Char(']');
 }

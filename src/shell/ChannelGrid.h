@@ -5,6 +5,7 @@
 #include "config/channel_record.h"
 #include "config/frequency_text.h"
 #include "platform/text_codec.h"
+#include "shell/channel_pane.h"
 #include "shell/grid_content.h"
 
 #include <QWidget>
@@ -25,18 +26,23 @@ class GridAdapter;
 class GridEditors;
 class GridListEditor;
 
-class ChannelGrid : public QWidget {
+class ChannelGrid : public QWidget, public ChannelPane {
     Q_OBJECT
 public:
     ChannelGrid(config::AppState& state, platform::Prompts& prompts,
                 const platform::TextCodec& codec, QWidget* parent = nullptr);
     ~ChannelGrid() override;
 
+    QWidget* widget() override { return this; }
     // Rebuilds the page completely: shape, lists and every row.
-    void ShowListByData();
+    void ShowListByData() override;
     // Sets the window caption and refreshes every row of the current page (and the band
     // panel on the hyper pages) from the records.
-    void ReShowListByData();
+    void ReShowListByData() override;
+    // Grids 1 and 2 are never shown, so neither are their editors.
+    void HideCellEditors() override {}
+    // The window places the pane; inside it the last column takes what is left.
+    void SizeGrids(const FrameLayout&) override {}
     // Shapes the grid for CurChannelSet and fills headers and lists.
     void InitShowListContent();
     void LoadShowList();
@@ -45,8 +51,8 @@ public:
 
     // Chooses channel page 0..3 (the page commands and their tree nodes). An open editor
     // is committed first, into the page it was opened on.
-    void ChoosePage(int16_t channelSet);
-    void SwitchGridPage(int page);
+    void ChoosePage(int16_t channelSet) override;
+    void SwitchGridPage(int page) override;
 
     // In-place editing.
     // Commits and closes the open editor; nothing when none is open.
@@ -66,10 +72,8 @@ public:
     // 4 Alt; the keys act with Ctrl alone).
     void MSFlexGrid1_KeyDown(int index, int keyCode, int shift);
 
-    // The main window's load runs with ListRebuilding raised and sets FormLoaded last.
-    void setListRebuilding(bool on) { ListRebuilding = on; }
-    void setFormLoaded(bool on) { FormLoaded = on; }
-    void setModelDisplayName(const QString& name) { modelDisplayName_ = name; }
+    // The grid ignores its own events until the main window has loaded.
+    void setFormLoaded(bool loaded) override { FormLoaded = loaded; }
 
     // "ZT319KE[model][file label:file name]".
     QString Caption() const;
@@ -116,7 +120,6 @@ private:
     BandPanel* panel_;
     std::unique_ptr<GridEditors> editors_;
     GridVocabulary words_;
-    QString modelDisplayName_;
 
     bool FormLoaded = false;
     bool ListRebuilding = false;
