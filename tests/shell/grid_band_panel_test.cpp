@@ -28,7 +28,7 @@ QStringList Items(const QComboBox* list) {
 
 TEST(BandPanel, ListsStoreTheirFieldsAndShowThemBack) {
     GridFixture f;
-    f.addChannels({GridFixture::Channel(1), GridFixture::Channel(2, "043000000")});
+    f.addChannels({GridFixture::Channel(1), GridFixture::Channel(2, "430")});
     f.showPage(ChannelSet::Hyper2);
     struct Case {
         int list;
@@ -90,8 +90,8 @@ TEST(BandPanel, VfoTrackOnHyper2TouchesBand1Only) {
 
 TEST(BandPanel, ChannelListsAreSortedAndTheTransmitListHoldsTransmitChannelsOnly) {
     GridFixture f;
-    f.addChannels({GridFixture::Channel(12), GridFixture::Channel(3, "023000000"),
-                   GridFixture::Channel(40, "043000000")});
+    f.addChannels({GridFixture::Channel(12), GridFixture::Channel(3, "230"),
+                   GridFixture::Channel(40, "430")});
     f.state->CurConfig.BandRec[0].BandSettings[3] = 39;
     f.state->CurConfig.BandRec[0].BandSettings[4] = 11;
     f.showPage(ChannelSet::Hyper1);

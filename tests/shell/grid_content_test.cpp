@@ -107,10 +107,10 @@ TEST(GridContent, RefreshClearsRowsOfDeletedChannelsAndKeepsLabels) {
 
 TEST(GridContent, LimitAndHyperRowsOfUnusedChannelsAreAlwaysCleared) {
     GridFixture f;
-    f.state->CurConfig.LimitChannel[1] = GridFixture::Channel(2, "043000000");
+    f.state->CurConfig.LimitChannel[1] = GridFixture::Channel(2, "430");
     f.state->CurConfig.LimitChannel[3] = GridFixture::Channel(4);
     f.state->CurConfig.LimitChannel[3].InUse = 0;
-    f.state->CurConfig.BandRec[1].Hyper[6] = GridFixture::Channel(7, "012000000");
+    f.state->CurConfig.BandRec[1].Hyper[6] = GridFixture::Channel(7, "120");
     f.showPage(ChannelSet::Limit);
     EXPECT_EQ(f.cell(2, 1), QStringLiteral("430.00000"));
     EXPECT_EQ(f.cell(4, 1), QString());
@@ -126,14 +126,14 @@ TEST(GridContent, LimitAndHyperRowsOfUnusedChannelsAreAlwaysCleared) {
 
 TEST(GridContent, RefillingWritesNoData) {
     GridFixture f;
-    f.addChannels({GridFixture::Channel(1), GridFixture::Channel(9, "043500000")});
+    f.addChannels({GridFixture::Channel(1), GridFixture::Channel(9, "435")});
     for (auto& band : f.state->CurConfig.BandRec) {
         band.BandSettings[8] = 5;
         band.BandSettings[4] = 8;
         band.BandSettings[14] = 1;
     }
     f.state->CurConfig.LimitChannel[0] = GridFixture::Channel(1);
-    f.state->CurConfig.BandRec[0].Hyper[0] = GridFixture::Channel(1, "010800000");
+    f.state->CurConfig.BandRec[0].Hyper[0] = GridFixture::Channel(1, "108");
     const config::RadioConfig before = f.state->CurConfig;
     const config::ChannelArray table = f.state->ChannelTable;
     for (int16_t set : {ChannelSet::Normal, ChannelSet::Limit, ChannelSet::Hyper1,

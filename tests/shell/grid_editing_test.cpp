@@ -105,7 +105,7 @@ TEST(GridEditing, EmptyingTheReceiveFrequencyDeletesTheChannel) {
 
 TEST(GridEditing, ANonNumericReceiveFrequencyOnAHyperPageKeepsTheChannel) {
     EditingFixture f;
-    f.state->CurConfig.BandRec[0].Hyper[0] = GridFixture::Channel(1, "012000000");
+    f.state->CurConfig.BandRec[0].Hyper[0] = GridFixture::Channel(1, "120");
     f.page(ChannelSet::Hyper1);
     f.doubleClick(1, 1);
     f.replaceText(f.editors().TextFreRx, QStringLiteral("12..5"));
@@ -287,7 +287,7 @@ TEST(GridEditing, ToneListsOfTheLimitPageOpenOnTheLimitChannel) {
     ChannelRecord normal = GridFixture::Channel(2);
     normal.RxToneType = 1;
     f.addChannels({normal});
-    ChannelRecord limit = GridFixture::Channel(2, "043000000");
+    ChannelRecord limit = GridFixture::Channel(2, "430");
     limit.RxToneType = 2;
     limit.RxDcs = 7;
     f.state->CurConfig.LimitChannel[1] = limit;
@@ -304,7 +304,7 @@ TEST(GridEditing, ToneListsOfTheLimitPageOpenOnTheLimitChannel) {
 TEST(GridEditing, APageChangeCommitsIntoTheSetTheEditorWasOpenedOn) {
     EditingFixture f;
     f.addChannels({GridFixture::Channel(5)});
-    f.state->CurConfig.LimitChannel[4] = GridFixture::Channel(5, "043000000");
+    f.state->CurConfig.LimitChannel[4] = GridFixture::Channel(5, "430");
     f.page(ChannelSet::Normal);
     f.doubleClick(5, 1);
     f.editors().TextFreRx->selectAll();

@@ -3,6 +3,7 @@
 // built language files, a prompt double that lets OK boxes pass.
 #include "config/app_state.h"
 #include "config/band_limits.h"
+#include "config/defaults.h"
 #include "config/hyper_channels.h"
 #include "shell/ChannelGrid.h"
 #include "shell/band_panel.h"
@@ -31,17 +32,9 @@ struct GridFixture {
     shell::BandPanel& panel() const { return grid->Frame1(); }
     QString cell(int row, int col) const { return view().TextMatrix(row, col); }
 
-    // A channel in use with a receive frequency given as 9 stored digits.
-    static config::ChannelRecord Channel(int number, const char* rx9 = "014550000") {
-        config::ChannelRecord c;
-        c.Number = static_cast<int16_t>(number);
-        c.InUse = 1;
-        c.ScanAdd = 1;
-        c.RxFreq.assign(rx9);
-        c.TxOffset.assign("000000000");
-        c.Name.assign("");
-        c.RxCtcss = c.TxCtcss = 20;
-        return c;
+    // A channel in use with its receive frequency in MHz.
+    static config::ChannelRecord Channel(int number, const char* rxMHz = "145.5") {
+        return config::DefaultChannelRecord(number, QLatin1StringView(rxMHz));
     }
 
     // Appends normal channels in slot order.

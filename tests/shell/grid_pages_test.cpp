@@ -10,12 +10,12 @@
 #include "shell/grid_editors.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/language_texts.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace {
 
@@ -81,13 +81,8 @@ TEST_F(GridPagesTest, TheWindowCaptionNamesModelAndFile) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZT319KE[ZT319KE][File:new.dat]"));
 }
 
-// Every key of the grid and its panel has a text in both language files, and the
-// Chinese text is not the English one (a few names read the same).
+// Every key of the grid and its panel has a text in both language files.
 TEST(GridTexts, EveryKeyHasATextInBothLanguages) {
-    config::UiLanguage english;
-    english.ProgramDir = QStringLiteral(ZT_SOURCE_DIR "/data");
-    config::UiLanguage chinese = english;
-    config::SetLanguage(chinese, config::kLangChinese);
     std::vector<int> keys = {3006, 1101, 1140, 1103, 1104, 1106, 1108, 1109, 1107, 1112,
                              1113, 1110, 1117, 1204, 1221, 1205, 1206, 4031, 2012, 1750,
                              1751, 1752, 7070, 7071, 7072, 7073};
@@ -97,15 +92,7 @@ TEST(GridTexts, EveryKeyHasATextInBothLanguages) {
         keys.push_back(k);
     for (int k = 7050; k <= 7057; ++k)
         keys.push_back(k);
-    const std::set<int> sameInBoth = {7004};
-    for (int key : keys) {
-        const QString en = config::Lang(english, key);
-        const QString zh = config::Lang(chinese, key);
-        EXPECT_FALSE(en.isEmpty()) << key;
-        EXPECT_FALSE(zh.isEmpty()) << key;
-        if (!sameInBoth.count(key))
-            EXPECT_NE(en, zh) << key;
-    }
+    testing_support::ExpectTextsInBothLanguages(keys, {7004});  // "VFO"
 }
 
 }  // namespace
