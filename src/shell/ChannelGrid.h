@@ -58,7 +58,7 @@ public:
     // Commits and closes the open editor; nothing when none is open.
     void SaveOldData();
     // Redraws row rRow of grid rIndex (only grid 0 exists) from its channel record.
-    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol);
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override;
     // Empties columns 1 to 10 of the row; its label and ">>" stay.
     void ClearGridRow(int row);
     const GridEditors& Editors() const { return *editors_; }

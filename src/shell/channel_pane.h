@@ -29,6 +29,8 @@ public:
     // Channel page 0..3 (the page commands) and bringing grid `page` to the front.
     virtual void ChoosePage(int16_t channelSet) = 0;
     virtual void SwitchGridPage(int page) = 0;
+    // Redraws row rRow of grid rIndex from its channel (the channel editor after OK).
+    virtual void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) = 0;
 };
 
 }  // namespace shell

@@ -94,6 +94,9 @@ GridVocabulary BuildVocabulary(const LangLookup& lang) {
     return w;
 }
 
+namespace {
+
+// The list item that shows the stored bandwidth (above 2 → 1, below 0 → 2).
 int BandwidthItem(int16_t bandwidth) {
     if (bandwidth > 2)
         return 1;
@@ -135,6 +138,8 @@ QString OptSignalText(const config::ChannelRecord& channel, const GridVocabulary
     }
 }
 
+}  // namespace
+
 RowTexts ChannelRowTexts(const config::ChannelRecord& channel, const GridVocabulary& words,
                          const config::FrequencyChecks& checks, const platform::TextCodec& codec) {
     RowTexts row;
@@ -155,10 +160,6 @@ RowTexts ChannelRowTexts(const config::ChannelRecord& channel, const GridVocabul
     row.Cell[10] = OptSignalText(channel, words);
     return row;
 }
-
-}  // namespace shell
-
-namespace shell {
 
 int ListItemOf(const config::ChannelRecord& channel, int col) {
     const auto within = [](int value, int last) { return value >= 0 && value <= last ? value : 0; };

@@ -50,19 +50,6 @@ struct RowTexts {
 RowTexts ChannelRowTexts(const config::ChannelRecord& channel, const GridVocabulary& words,
                          const config::FrequencyChecks& checks, const platform::TextCodec& codec);
 
-// The texts of the three list cells, used by the editors to pre-select the stored value.
-QString BandwidthText(int16_t bandwidth);
-QString ToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t dcsInvert,
-                 const GridVocabulary& words);
-QString OptSignalText(const config::ChannelRecord& channel, const GridVocabulary& words);
-
-// List index that shows the stored bandwidth (above 2 → 1, below 0 → 2).
-int BandwidthItem(int16_t bandwidth);
-
-}  // namespace shell
-
-namespace shell {
-
 // The item a list editor of column 4, 5, 7 or 10 opens on: the item whose text the cell
 // shows for the stored value (item 0 for a value the cell shows no item for).
 int ListItemOf(const config::ChannelRecord& channel, int col);
