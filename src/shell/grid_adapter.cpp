@@ -28,7 +28,7 @@ GridAdapter::GridAdapter(int cols, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    applyLook();
     for (int c = 1; c < cols - 1; ++c)
         horizontalHeader()->resizeSection(c - 1, defaultColumnPixels());
 
@@ -46,6 +46,20 @@ GridAdapter::GridAdapter(int cols, QWidget* parent)
         if (o == Qt::Horizontal && corner_)
             corner_->update();
     });
+}
+
+void GridAdapter::applyLook() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // Cells keep the window's base colour; the area below the last row shows the
+    // window background.
+    model_->setDefaultBackColor(palette().color(QPalette::Base));
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+void GridAdapter::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        applyLook();
 }
 
 int GridAdapter::defaultColumnPixels() const {

@@ -67,11 +67,14 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
     void keyboardSearch(const QString&) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int defaultColumnPixels() const;
+    // Row heights and cell colours that follow the font and palette.
+    void applyLook();
 
     GridModel* model_;
     QWidget* corner_ = nullptr;

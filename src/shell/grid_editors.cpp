@@ -2,7 +2,6 @@
 
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/input_filter.h"
-#include "platform/controls/text_menu.h"
 #include "shell/grid_content.h"
 
 #include <QLineEdit>
@@ -44,9 +43,6 @@ GridEditors::GridEditors(QWidget* viewport)
       ComboEn_CTCSS(NewList(viewport, "ComboEn_CTCSS")),
       ComboEn_CDCSS(NewList(viewport, "ComboEn_CDCSS")),
       ComboOptSig(NewList(viewport, "ComboOptSig")) {
-    // The two frequency boxes show no context menu.
-    platform::controls::HookTextMenu(TextFreRx);
-    platform::controls::HookTextMenu(TextFreTx);
     for (GridListEditor* list : {ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
                                  ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS})
         list->setArrowsOpenList(true);

@@ -100,8 +100,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return c.text;
     case Qt::ForegroundRole:
         return c.fore.isValid() ? QVariant(c.fore) : QVariant();
-    case Qt::BackgroundRole:
-        return c.back.isValid() ? QVariant(c.back) : QVariant();
+    case Qt::BackgroundRole: {
+        const QColor& back = c.back.isValid() ? c.back : defaultBack_;
+        return back.isValid() ? QVariant(back) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return Qt::AlignCenter;
     default:

@@ -25,6 +25,9 @@ public:
     void setCellForeColor(int row, int col, const QColor& color);
     void setCellBackColor(int row, int col, const QColor& color);
 
+    // The background of cells that have no colour of their own.
+    void setDefaultBackColor(const QColor& color) { defaultBack_ = color; }
+
     // Collects cell changes and announces them once at the end, so that a full refill is
     // not slowed down by one repaint request per cell. Scopes may nest.
     void beginBulkUpdate();
@@ -52,6 +55,7 @@ private:
     int rows_ = 1;
     int cols_;
     std::vector<Cell> cells_;
+    QColor defaultBack_;
     int bulkDepth_ = 0;
     bool bulkChanged_ = false;
 };

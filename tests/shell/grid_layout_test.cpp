@@ -61,7 +61,8 @@ TEST(GridLayout, HeadersAndColours) {
     // Model row 1 is grid row 2, an even row.
     EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(250, 250, 240));
     EXPECT_EQ(m.data(m.index(1, 11), Qt::BackgroundRole).value<QColor>(), QColor(250, 250, 240));
-    EXPECT_FALSE(m.data(m.index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(),
+              f.view().palette().color(QPalette::Base));
 }
 
 TEST(GridLayout, ChineseHeaders) {
