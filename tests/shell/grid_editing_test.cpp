@@ -59,12 +59,6 @@ struct EditingFixture : GridFixture {
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
-    std::vector<int> numbers() const {
-        std::vector<int> n;
-        for (int s = 0; s < state->CurConfig.ChannelCount; ++s)
-            n.push_back(state->ChannelTable[static_cast<std::size_t>(s)].Number);
-        return n;
-    }
     ChannelRecord normal(int number) const {
         for (int s = 0; s < state->CurConfig.ChannelCount; ++s)
             if (state->ChannelTable[static_cast<std::size_t>(s)].Number == number)

@@ -11,6 +11,7 @@
 #include "support/scripted_prompts.h"
 
 #include <memory>
+#include <vector>
 
 struct GridFixture {
     std::unique_ptr<config::AppState> state = std::make_unique<config::AppState>();
@@ -41,6 +42,14 @@ struct GridFixture {
     void addChannels(std::initializer_list<config::ChannelRecord> channels) {
         for (const config::ChannelRecord& c : channels)
             state->ChannelTable[static_cast<std::size_t>(state->CurConfig.ChannelCount++)] = c;
+    }
+
+    // The numbers of the normal channels in slot order.
+    std::vector<int> numbers() const {
+        std::vector<int> n;
+        for (int s = 0; s < state->CurConfig.ChannelCount; ++s)
+            n.push_back(state->ChannelTable[static_cast<std::size_t>(s)].Number);
+        return n;
     }
 
     void showPage(int16_t set) {

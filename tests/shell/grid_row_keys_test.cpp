@@ -16,12 +16,6 @@ struct RowKeys : GridFixture {
         view().setCurrentIndex(view().model()->index(row - 1, 0));
         QTest::keyClick(&view(), key, modifiers);
     }
-    std::vector<int> numbers() const {
-        std::vector<int> n;
-        for (int s = 0; s < state->CurConfig.ChannelCount; ++s)
-            n.push_back(state->ChannelTable[static_cast<std::size_t>(s)].Number);
-        return n;
-    }
 };
 
 ChannelRecord Named(int number, const char* name) {
