@@ -25,12 +25,24 @@ public:
     // widths are in twips.
     virtual void SizeGrids(const FrameLayout& layout) = 0;
     // The window has finished loading: from now on the grid acts on its own events.
-    virtual void setFormLoaded(bool loaded) = 0;
+    virtual void setFormLoaded(bool) {}
     // Channel page 0..3 (the page commands) and bringing grid `page` to the front.
-    virtual void ChoosePage(int16_t channelSet) = 0;
-    virtual void SwitchGridPage(int page) = 0;
+    virtual void ChoosePage(int16_t) {}
+    virtual void SwitchGridPage(int) {}
     // Redraws row rRow of grid rIndex from its channel (the channel editor after OK).
-    virtual void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) = 0;
+    virtual void ReShowGrid(int16_t, int16_t, int16_t) {}
+};
+
+// Stands in the pane until the channel grid exists: an empty sunken area.
+class PlaceholderChannelPane : public QWidget, public ChannelPane {
+public:
+    explicit PlaceholderChannelPane(QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    void ShowListByData() override {}
+    void ReShowListByData() override {}
+    void HideCellEditors() override {}
+    void SizeGrids(const FrameLayout&) override {}
 };
 
 }  // namespace shell

@@ -1,5 +1,8 @@
 #include "shell/command_wiring.h"
 
+#include "link/FrmComSet.h"
+#include "link/FrmPassWord.h"
+#include "platform/prompts.h"
 #include "shell/channel_pane.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
@@ -7,17 +10,38 @@
 #include <utility>
 
 namespace shell {
+namespace {
 
-// One line per command, added as the window or routine behind it is built. A command
-// that is not connected here does nothing when chosen.
-void ConnectCommands(ShellApp& app, frmMain& window) {
-    ChannelPane& pane = window.channelPane();
+void ConnectLinkDialogs(ShellApp& app) {
+    app.Commands.connect(Command::PortSettings, [&app] {
+        radiolink::FrmComSet dialog(app.Link.Port, app.Services.ports, app.Services.facts,
+                                    app.State->Language, app.Services.prompts);
+        dialog.Form_Load();
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::PassWord, [&app] {
+        radiolink::FrmPassWordPrompt(app.Services.prompts, app.State->Language).ask(app.Link);
+    });
+}
+
+// The page commands and the tree's channel node go to the pane in place at the time.
+void ConnectChannelPages(ShellApp& app, frmMain& window) {
     for (const auto& [command, set] : {std::pair{Command::PageNormal, config::ChannelSet::Normal},
                                        std::pair{Command::PageLimit, config::ChannelSet::Limit},
                                        std::pair{Command::PageHyper1, config::ChannelSet::Hyper1},
                                        std::pair{Command::PageHyper2, config::ChannelSet::Hyper2}})
-        app.Commands.connect(command, [&pane, set = set] { pane.ChoosePage(set); });
-    app.Commands.connect(Command::ShowChannelPage, [&pane] { pane.SwitchGridPage(0); });
+        app.Commands.connect(command, [&window, set = set] { window.channelPane().ChoosePage(set); });
+    app.Commands.connect(Command::ShowChannelPage,
+                         [&window] { window.channelPane().SwitchGridPage(0); });
+}
+
+}  // namespace
+
+// One line per group of commands, added as the windows and routines behind them are
+// built. A command that is not connected here does nothing when chosen.
+void ConnectCommands(ShellApp& app, frmMain& window) {
+    ConnectLinkDialogs(app);
+    ConnectChannelPages(app, window);
 }
 
 }  // namespace shell

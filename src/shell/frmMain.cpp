@@ -8,7 +8,7 @@
 #include "platform/system_facts.h"
 #include "platform/twips.h"
 #include "platform/user_settings.h"
-#include "shell/ChannelGrid.h"
+#include "shell/channel_pane.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
 
@@ -32,6 +32,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -45,6 +46,8 @@ constexpr int kInitialTreeWidth = 2400;
 constexpr int kSplitterGrabWidth = 90;
 
 const QString kPositionSection = QStringLiteral("Settings/");
+// Far beyond any screen: a stored position or size past it is damage.
+constexpr double kLargestStoredTwips = 1.0e7;
 
 QStyle::StandardPixmap ToolIcon(Command command) {
     switch (command) {
@@ -172,7 +175,8 @@ void frmMain::CreateFrame() {
         tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
     });
 
-    pane = new ChannelGrid(*app_.State, app_.Services.prompts, app_.Codec, frame);
+    auto* placeholder = new PlaceholderChannelPane(frame);
+    pane = placeholder;
 
     imgSplitter = new QWidget(frame);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -248,6 +252,16 @@ void frmMain::LoadShowTree() {
         if (entry.expanded)
             item->setExpanded(true);
     }
+}
+
+void frmMain::SetChannelPane(ChannelPane* channelPane) {
+    QWidget* old = pane->widget();
+    pane = channelPane;
+    pane->widget()->setParent(centralWidget());
+    pane->widget()->show();
+    imgSplitter->raise();
+    delete old;
+    SizeControls(layout_.splitterLeft);
 }
 
 void frmMain::ShowListByData() { pane->ShowListByData(); }
@@ -401,13 +415,20 @@ void frmMain::RestorePosition() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     platform::UserSettings& settings = app_.Services.userSettings;
-    auto twips = [&settings](const char* key, int fallback) {
+    // A value that is missing or damaged (no number, absurdly large, a size of nothing)
+    // gives the default, so the window always opens usable.
+    auto twips = [&settings](const char* key, int fallback, bool isSize) {
         const QString text = settings.value(kPositionSection + QLatin1String(key)).toString();
-        return platform::IsNumeric(text) ? static_cast<int>(platform::ToDouble(text)) : fallback;
+        if (!platform::IsNumeric(text))
+            return fallback;
+        const double value = platform::ToDouble(text);
+        if (std::abs(value) > kLargestStoredTwips || (isSize && value < 1))
+            return fallback;
+        return static_cast<int>(value);
     };
-    const QRect stored(TwipsToPixels(twips("MainLeft", 0)), TwipsToPixels(twips("MainTop", 0)),
-                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()))),
-                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()))));
+    const QRect stored(TwipsToPixels(twips("MainLeft", 0, false)), TwipsToPixels(twips("MainTop", 0, false)),
+                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()), true)),
+                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()), true)));
     // A position on a screen that is no longer there would leave the window out of reach.
     const bool reachable = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
                                        [&stored](const QScreen* s) { return s->geometry().intersects(stored); });

@@ -4,6 +4,7 @@
 #include "channels/batch_flags.h"
 #include "config/app_state.h"
 #include "link/comm_data.h"
+#include "link/link_session.h"
 #include "platform/text_codec.h"
 #include "print/print_text.h"
 #include "shell/commands.h"
@@ -38,6 +39,8 @@ struct ShellApp {
     std::unique_ptr<config::AppState> State;
     // The link's state between exchanges: memory image, identification, embedded information.
     std::unique_ptr<radiolink::CommData> Comm;
+    // The exchange with the radio, the port settings and what the radio told of itself.
+    radiolink::LinkSession Link;
     // The 8-bit code page of records and radio texts, chosen from the system locale.
     platform::TextCodec Codec;
     channels::BatchItemFlags BatchItemFlags{};

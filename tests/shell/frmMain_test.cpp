@@ -2,6 +2,8 @@
 // file filter in both languages, the bars, the splitter, and the window position.
 #include "config/ui_language.h"
 #include "platform/twips.h"
+#include "shell/channel_pane.h"
+#include "shell/command_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -305,17 +308,54 @@ TEST_F(MainWindowTest, SplitterDragStopsAtThirtyTwipsAndAtHalfTheWindow) {
     }
 }
 
+TEST_F(MainWindowTest, ExitClosesEveryOtherWindowAndWritesTheFeatureFlags) {
+    open();
+    QDialog loose;  // a window loaded and shown beside the main window
+    loose.show();
+    app->Link.Ident.FeatureFlags = {1, 0, 1, 0};
+    window->menuAction(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(loose.isHidden());
+    EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray::fromHex("0100000001000000"));
+    EXPECT_TRUE(prompts.shown().empty()) << "no question about unsaved data at exit";
+}
+
 TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips) {
     open();
     window->resize(50, 400);
     EXPECT_EQ(window->width(), platform::TwipsToPixels(3000));
 }
 
-TEST_F(MainWindowTest, FirstStartCoversTheScreen) {
-    open();
+TEST_F(MainWindowTest, FirstStartOrADamagedStoreCoversTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->pos(), screen.topLeft());
-    EXPECT_EQ(window->size(), screen.size());
+    struct Case {
+        const char* position;  // MainLeft and MainTop
+        const char* size;      // MainWidth and MainHeight
+    };
+    const Case cases[] = {{nullptr, nullptr}, {"abc", "abc"}, {"", ""}, {"1e99", "1e99"},
+                          {"0", "0"}, {"0", "-15"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size ? c.size : "<none>");
+        if (c.position) {
+            for (const char* key : {"MainLeft", "MainTop"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.position));
+            for (const char* key : {"MainWidth", "MainHeight"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.size));
+        }
+        open();
+        EXPECT_EQ(window->pos(), screen.topLeft());
+        EXPECT_EQ(window->size(), screen.size());
+    }
+}
+
+TEST_F(MainWindowTest, APositionOffEveryScreenOpensOnTheScreen) {
+    userSettings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("9000"));
+    userSettings.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("6000"));
+    open();
+    EXPECT_EQ(window->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(9000), platform::TwipsToPixels(6000)));
 }
 
 TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
@@ -357,6 +397,71 @@ TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
         if (entry.source == shell::TreeTextSource::Language)
             keys.push_back(entry.textKey);
     testing_support::ExpectTextsInBothLanguages(keys, {5023});
+}
+
+}  // namespace
+
+namespace {
+
+class ConnectedCommandsTest : public shell_testing::ShellFixture {};
+
+// The port dialog and the password prompt open from the menu and the tool bar.
+TEST_F(ConnectedCommandsTest, PortDialogAndPasswordPromptOpen) {
+    ASSERT_TRUE(shell::StartUp(makeApp()));
+    frmMain window(*app, app->Commands);
+    shell::ConnectCommands(*app, window);
+    window.Form_Load();
+
+    prompts.runWindow([](QDialog& dialog) {
+        EXPECT_EQ(dialog.metaObject()->className(), std::string("radiolink::FrmComSet"));
+        return 0;
+    });
+    window.toolButton(QStringLiteral("TCommPort"))->trigger();
+    prompts.runWindow([](QDialog& dialog) {
+        EXPECT_EQ(dialog.metaObject()->className(), std::string("radiolink::FrmPassWord"));
+        return 0;
+    });
+    window.menuAction(QStringLiteral("MnuProPassWord"))->trigger();
+    EXPECT_TRUE(prompts.exhausted());
+}
+
+}  // namespace
+
+namespace {
+
+// A channel pane that records what the window asks of it.
+class RecordingPane : public QWidget, public shell::ChannelPane {
+public:
+    QStringList calls;
+    shell::FrameLayout lastLayout;
+    QWidget* widget() override { return this; }
+    void ShowListByData() override { calls << QStringLiteral("ShowListByData"); }
+    void ReShowListByData() override { calls << QStringLiteral("ReShowListByData"); }
+    void HideCellEditors() override { calls << QStringLiteral("HideCellEditors"); }
+    void SizeGrids(const shell::FrameLayout& layout) override { lastLayout = layout; }
+};
+
+TEST_F(MainWindowTest, TheChannelPaneIsPlacedRefilledAndToldOfTreeClicks) {
+    window = std::make_unique<frmMain>(*app, launcher);
+    auto* pane = new RecordingPane;
+    window->SetChannelPane(pane);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("MSFlexGrid1")), nullptr) << "the stand-in is gone";
+    EXPECT_EQ(pane->parentWidget(), window->centralWidget());
+
+    window->Form_Load();
+    window->show();
+    window->resize(1000, 700);
+    EXPECT_EQ(pane->calls, QStringList{QStringLiteral("ShowListByData")});
+    const shell::FrameLayout& layout = window->frameLayout();
+    EXPECT_EQ(pane->lastLayout.grids[0].width, layout.grids[0].width);
+    EXPECT_EQ(pane->x(), platform::TwipsToPixels(layout.grids[0].left));
+    EXPECT_EQ(pane->height(), platform::TwipsToPixels(layout.grids[0].height));
+
+    pane->calls.clear();
+    window->tvTreeView_NodeClick(QStringLiteral("N0"));
+    window->ReShowListByData();
+    window->Form_ReLoad();
+    EXPECT_EQ(pane->calls, (QStringList{"HideCellEditors", "ReShowListByData", "ShowListByData"}));
 }
 
 }  // namespace

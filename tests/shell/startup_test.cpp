@@ -42,11 +42,12 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
 TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
     ASSERT_TRUE(StartUp(makeApp()));
     const config::AppState& state = *app->State;
-    EXPECT_EQ(state.CommPortNo, 1);
-    EXPECT_EQ(state.CommHandshaking, 2);
-    EXPECT_EQ(state.CommStopBits, 2);
+    EXPECT_EQ(app->Link.Port.CommPortNo, 1);
+    EXPECT_EQ(app->Link.Port.CommHandshaking, 2);
+    EXPECT_EQ(app->Link.Port.CommStopBits, 2);
     EXPECT_EQ(state.FactoryFresFlag, 1);
-    EXPECT_EQ(state.IsVistaOS, 0);
+    EXPECT_EQ(app->Link.LastPassWord, QString());
+    EXPECT_EQ(app->Link.CommReadBlockLen, 16);
     EXPECT_EQ(state.ModelCode, QStringLiteral("319KEN"));
     EXPECT_EQ(state.ModelDisplayName, QStringLiteral("ZT319KE"));
     EXPECT_EQ(state.CurBand, 0);
@@ -99,7 +100,7 @@ TEST_F(StartupTest, MySetupWriteBacks) {
 TEST_F(StartupTest, SettingIniMissingIsCreatedAndHoldsZerosAfterExit) {
     ASSERT_TRUE(StartUp(makeApp()));
     EXPECT_TRUE(exists(QStringLiteral("Setting.ini")));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{0, 0, 0, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{0, 0, 0, 0}));
     shell::ShutDown(*app);
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray(8, '\0'));
 }
@@ -107,8 +108,8 @@ TEST_F(StartupTest, SettingIniMissingIsCreatedAndHoldsZerosAfterExit) {
 TEST_F(StartupTest, SettingIniFlagsRoundTripAndALongerFileKeepsItsTail) {
     writeFile(QStringLiteral("Setting.ini"), QByteArray::fromHex("0100ffff0000020099aa"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{1, -1, 0, 2}));
-    app->State->FeatureFlags = {0, 1, 1, 0};
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{1, -1, 0, 2}));
+    app->Link.Ident.FeatureFlags = {0, 1, 1, 0};
     shell::ShutDown(*app);
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray::fromHex("000001000100000099aa"));
 }
@@ -116,13 +117,13 @@ TEST_F(StartupTest, SettingIniFlagsRoundTripAndALongerFileKeepsItsTail) {
 TEST_F(StartupTest, SettingIniShortFileReadsZerosForTheMissingBytes) {
     writeFile(QStringLiteral("Setting.ini"), QByteArray::fromHex("050003"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{5, 3, 0, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{5, 3, 0, 0}));
 }
 
 TEST_F(StartupTest, UnreadableSettingIniGivesTheFallbackFlags) {
     QDir(dir.path()).mkdir(QStringLiteral("Setting.ini"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{1, 1, 1, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{1, 1, 1, 0}));
     shell::ShutDown(*app);  // the failed write is not reported
     EXPECT_TRUE(prompts.shown().empty());
 }

@@ -32,6 +32,9 @@ public:
     bool write(const QByteArray& bytes) override;
     QString errorString() const override { return error_; }
 
+    // Bytes that arrive on the line now, from nowhere in particular.
+    void inject(const QByteArray& bytes) { bytesArrived(bytes); }
+
     const std::vector<Opening>& openings() const { return openings_; }
     const std::vector<QByteArray>& written() const { return written_; }
     // Bytes the program received, delivered or still in the input buffer.

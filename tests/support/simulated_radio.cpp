@@ -148,7 +148,7 @@ std::vector<LineChunk> SimulatedRadio::receive(const QByteArray& bytes, bool hea
         int delay = 0;
         if (!fault || (fault->fault != Fault::NoAnswer && fault->fault != Fault::Resend))
             entry.answer = answerTo(frame, entry);
-        else if (fault->fault == Fault::Resend && entry.kind == FrameKind::Write)
+        else if (fault->fault == Fault::Resend)
             entry.answer = QByteArray(1, '\x0A');
         else if (entry.kind == FrameKind::End)
             session_ = Session::None;  // it leaves programming mode, unacknowledged

@@ -23,7 +23,7 @@ enum class Fault {
     ExtraByte,    // one byte too many behind the answer
     MissingByte,  // the answer's last byte missing
     Garbage,      // the answer's bytes replaced by noise
-    Resend,       // a write frame answered with 0A instead of being stored
+    Resend,       // answered with 0A instead (a write frame is not stored)
 };
 
 struct FaultRule {
