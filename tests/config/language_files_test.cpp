@@ -99,7 +99,7 @@ KeySet KeysNamedIn(const QString& text) {
         }
     };
     const QString other = QStringLiteral("OTHER");
-    collect(R"(\bLang\s*\([^;]*?,\s*(\d+)\s*\))", other);
+    collect(R"(\bLang\s*\((?:[^();]|\([^();]*\))*?,\s*(\d+)\s*\))", other);
     collect(R"(\blang_?\s*\(\s*(\d+)\s*\))", other);
     collect(R"(\bconstexpr\s+int\s+k\w*Key\s*=\s*(\d+)\s*;)", other);
     collect(
@@ -152,6 +152,7 @@ QString languageFile(const char* name) {
 TEST(LanguageFiles, ScannerRecognisesEveryFormOfKey) {
     const QString source = QStringLiteral(R"(
         caption = Lang(app.Language, 1301);
+        hex = Lang(app.Language, key) + QString::number(value, 16);
         text = Lang(language,
                     2001) + Lang(LangOf(a, b), 7);
         constexpr int kOkKey = 101;
