@@ -2,6 +2,7 @@
 // hyper pages, the ">>" column, colours, headers, and lists that keep their length.
 #include "grid_fixture.h"
 
+#include "platform/twips.h"
 #include "shell/grid_layout.h"
 
 #include <QComboBox>
@@ -36,8 +37,10 @@ TEST(GridLayout, PageShapes) {
         EXPECT_EQ(!f.panel().isHidden(), p.panelShown);
         for (int r = 1; r < p.rows; ++r)
             ASSERT_EQ(f.cell(r, shell::kDetailsColumn), QStringLiteral(">>")) << r;
-        EXPECT_EQ(f.view().ColWidthPixels(shell::kHiddenColumn), 0);
-        EXPECT_GT(f.view().ColWidthPixels(5), f.view().ColWidthPixels(7));
+        const std::vector<std::pair<int, int>> widths = {
+            {0, 800}, {3, p.nameShown ? 1200 : 0}, {5, 1500}, {6, 0}, {7, 1200}, {8, 1400}, {9, 1400}};
+        for (const auto& [col, twips] : widths)
+            EXPECT_EQ(f.view().ColWidthPixels(col), platform::TwipsToPixels(twips)) << col;
     }
 }
 
