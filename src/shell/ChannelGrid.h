@@ -78,18 +78,17 @@ public:
     // "ZT319KE[model][file label:file name]".
     QString Caption() const;
 
-signals:
-    // The ">>" cell of a row was opened: show the channel editor for Edit.CurChannelNo.
-    void OpenChannelEditor();
-
-public:
-
     GridAdapter& MSFlexGrid1() const { return *grid_; }
     BandPanel& Frame1() const { return *panel_; }
+    // The item lists and headers of the current language (ComboCTCSS, ComboDCS, ...).
     const GridVocabulary& Vocabulary() const { return words_; }
 
     // The record that ShowCHInfoByList shows.
     config::ChannelRecord ShownChannel;
+
+signals:
+    // The ">>" cell of a row was opened: show the channel editor for Edit.CurChannelNo.
+    void OpenChannelEditor();
 
 private:
     config::FrequencyChecks checks() const;
