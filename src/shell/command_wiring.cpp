@@ -3,8 +3,11 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "shell/channel_pane.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
+
+#include <utility>
 
 namespace shell {
 namespace {
@@ -21,13 +24,24 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
 }
 
+// The page commands and the tree's channel node go to the pane in place at the time.
+void ConnectChannelPages(ShellApp& app, frmMain& window) {
+    for (const auto& [command, set] : {std::pair{Command::PageNormal, config::ChannelSet::Normal},
+                                       std::pair{Command::PageLimit, config::ChannelSet::Limit},
+                                       std::pair{Command::PageHyper1, config::ChannelSet::Hyper1},
+                                       std::pair{Command::PageHyper2, config::ChannelSet::Hyper2}})
+        app.Commands.connect(command, [&window, set = set] { window.channelPane().ChoosePage(set); });
+    app.Commands.connect(Command::ShowChannelPage,
+                         [&window] { window.channelPane().SwitchGridPage(0); });
+}
+
 }  // namespace
 
 // One line per group of commands, added as the windows and routines behind them are
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
-    (void)window;
     ConnectLinkDialogs(app);
+    ConnectChannelPages(app, window);
 }
 
 }  // namespace shell

@@ -213,6 +213,7 @@ void frmMain::Form_Load() {
     ShowListByData();
     ListRebuilding = false;
     FormLoaded = true;
+    pane->setFormLoaded(true);
     SizeControls(layout_.splitterLeft);
 }
 
