@@ -1,6 +1,7 @@
 #include "link/channel_codec.h"
 
 #include "config/code_text.h"
+#include "config/defaults.h"
 #include "config/frequency_text.h"
 #include "config/hyper_channels.h"
 #include "link/codec_support.h"
@@ -15,6 +16,37 @@ namespace {
 using config::ChannelRecord;
 
 constexpr int kHyperPerHalf = 6;
+
+// Bytes 8 to 22 of a channel record, except the DCS low bytes (14, 15) and the receive
+// range index (17), which is written only.
+constexpr FieldAt<ChannelRecord, int16_t> kRecordFields[] = {
+    {&ChannelRecord::Step, 8},
+    {&ChannelRecord::TxInhibit, 9, 0, 1},
+    {&ChannelRecord::Reverse, 9, 1, 1},
+    {&ChannelRecord::Bandwidth, 9, 2, 2},
+    {&ChannelRecord::TxDcsInvert, 9, 4, 1},
+    {&ChannelRecord::RxDcsInvert, 9, 5, 1},
+    {&ChannelRecord::TxDcsHigh, 9, 6, 1},
+    {&ChannelRecord::RxDcsHigh, 9, 7, 1},
+    {&ChannelRecord::ShiftDir, 10, 0, 2},
+    {&ChannelRecord::TxPower, 10, 2, 2},
+    {&ChannelRecord::Am, 10, 4, 1},
+    {&ChannelRecord::AmAuto, 10, 5, 1},
+    {&ChannelRecord::Compander, 10, 6, 1},
+    {&ChannelRecord::Talkaround, 10, 7, 1},
+    {&ChannelRecord::TxToneType, 11, 0, 2},
+    {&ChannelRecord::RxToneType, 11, 2, 2},
+    {&ChannelRecord::DtmfId, 11, 4, 4},
+    {&ChannelRecord::TxCtcss, 12},
+    {&ChannelRecord::RxCtcss, 13},
+    {&ChannelRecord::BusyLock, 16, 0, 4},
+    {&ChannelRecord::PttIdMode, 16, 4, 4},
+    {&ChannelRecord::Squelch, 18},
+    {&ChannelRecord::OptSignal, 19},
+    {&ChannelRecord::TwoToneId, 20},
+    {&ChannelRecord::FiveToneId, 21},
+    {&ChannelRecord::Scrambler, 22},
+};
 
 bool isDecimal(const QByteArray& text) {
     for (char c : text)
@@ -54,11 +86,6 @@ QByteArray bcdOrEmpty(const RadioImage& image, int address, const char* fallback
     return isDecimal(digits) ? digits : QByteArray(fallback);
 }
 
-template <std::size_t N>
-void assignText(config::FixedText<N>& field, const QByteArray& value) {
-    field.assign(value);
-}
-
 config::FrequencyChecks checksOf(CodecContext& ctx) {
     return config::FrequencyChecks(ctx.state.Ranges, ctx.state.Hyper, ctx.prompts,
                                    config::LangLookupOf(ctx.state.Language));
@@ -87,30 +114,14 @@ void encodeRecord(CodecContext& ctx, const config::FrequencyChecks& checks, int 
 
     PutPackedDigits(image, a, rx);
     PutPackedDigits(image, a + 4, offset);
-    image.set(a + 8, ByteOf(r.Step));
-
     if (r.TxDcs < 0 || r.TxDcs > 511 || r.RxDcs < 0 || r.RxDcs > 511)
         Refuse(EncodeFault::OutOfRange);
     r.RxDcsHigh = static_cast<int16_t>(r.RxDcs / 256);
     r.TxDcsHigh = static_cast<int16_t>(r.TxDcs / 256);
-
-    image.set(a + 9, PackBits({{r.TxInhibit, 0, 1}, {r.Reverse, 1, 1}, {r.Bandwidth, 2, 2},
-                               {r.TxDcsInvert, 4, 1}, {r.RxDcsInvert, 5, 1},
-                               {r.TxDcsHigh, 6, 1}, {r.RxDcsHigh, 7, 1}}));
-    image.set(a + 10, PackBits({{r.ShiftDir, 0, 2}, {r.TxPower, 2, 2}, {r.Am, 4, 1},
-                                {r.AmAuto, 5, 1}, {r.Compander, 6, 1}, {r.Talkaround, 7, 1}}));
-    image.set(a + 11, PackBits({{r.TxToneType, 0, 2}, {r.RxToneType, 2, 2}, {r.DtmfId, 4, 4}}));
-    image.set(a + 12, ByteOf(r.TxCtcss));
-    image.set(a + 13, ByteOf(r.RxCtcss));
+    PutFields(image, a, r, kRecordFields);
     image.set(a + 14, static_cast<uint8_t>(r.TxDcs % 256));
     image.set(a + 15, static_cast<uint8_t>(r.RxDcs % 256));
-    image.set(a + 16, PackBits({{r.BusyLock, 0, 4}, {r.PttIdMode, 4, 4}}));
     image.set(a + 17, static_cast<uint8_t>(checks.RxRangeIndex(shownRx)));
-    image.set(a + 18, ByteOf(r.Squelch));
-    image.set(a + 19, ByteOf(r.OptSignal));
-    image.set(a + 20, ByteOf(r.TwoToneId));
-    image.set(a + 21, ByteOf(r.FiveToneId));
-    image.set(a + 22, ByteOf(r.Scrambler));
     PutText(image, a + 23, 7, EncodableText(r.Name, ctx.text), ' ');
     image.setWord(a + 30, static_cast<uint16_t>(r.CustomCtcss));
 }
@@ -161,6 +172,12 @@ bool SetCommDataByFrequency(CodecContext& ctx) {
         }
         encodeNumbered(ctx, checks, config.LimitChannel, 1, config::kLimitChannels,
                        kLimitSlotBase);
+        // A hyper channel not in use is sent with the empty frequency mark, so that it reads
+        // back as not in use rather than as a channel at 0 Hz.
+        for (int band = 0; band < config::kBands; ++band)
+            for (int h = 1; h <= config::kHyperChannels; ++h)
+                if (!config::HyperInUse(config, h, band))
+                    PutPackedDigits(ctx.image(), config::HyperRadioAddress(h, band), "FFFFFFFF");
         // Slots 768..791: band 0 1..6, band 1 1..6, band 0 7..12, band 1 7..12.
         for (int which = 0; which < 2; ++which)
             for (int band = 0; band < config::kBands; ++band)
@@ -178,7 +195,8 @@ void GetCommDataByChannel(CodecContext& ctx, int number, int scanAdd, int set) {
     const int band = set - config::ChannelSet::Hyper1;
     switch (set) {
     case config::ChannelSet::Normal:
-        if (number < 1 || number > config::kMaxChannels || config.ChannelCount >= config::kMaxChannels)
+        if (number < 1 || number > config::kMaxChannels || config.ChannelCount < 0 ||
+            config.ChannelCount >= config::kMaxChannels)
             return;
         w = ctx.state.ChannelTable[static_cast<std::size_t>(config.ChannelCount)];
         w.Number = static_cast<int16_t>(number);
@@ -220,42 +238,12 @@ void GetCommDataByChannel(CodecContext& ctx, int number, int scanAdd, int set) {
     w.ScanAdd = static_cast<int16_t>(scanAdd);
     w.InUse = 1;
     const QByteArray tx = bcdOrEmpty(image, a + 4, "00000000");
-    assignText(w.RxFreq, rx + tenHertzDigit(rx[7]));
-    assignText(w.TxOffset, tx + tenHertzDigit(tx[7]));
-    w.Step = image.at(a + 8);
-
-    const uint8_t b9 = image.at(a + 9);
-    w.TxInhibit = Bits(b9, 0);
-    w.Reverse = Bits(b9, 1);
-    w.Bandwidth = Bits(b9, 2, 2);
-    w.TxDcsInvert = Bits(b9, 4);
-    w.RxDcsInvert = Bits(b9, 5);
-    w.TxDcsHigh = Bits(b9, 6);
-    w.RxDcsHigh = Bits(b9, 7);
-    const uint8_t b10 = image.at(a + 10);
-    w.ShiftDir = Bits(b10, 0, 2);
-    w.TxPower = Bits(b10, 2, 2);
-    w.Am = Bits(b10, 4);
-    w.AmAuto = Bits(b10, 5);
-    w.Compander = Bits(b10, 6);
-    w.Talkaround = Bits(b10, 7);
-    const uint8_t b11 = image.at(a + 11);
-    w.TxToneType = Bits(b11, 0, 2);
-    w.RxToneType = Bits(b11, 2, 2);
-    w.DtmfId = Bits(b11, 4, 4);
-    w.TxCtcss = image.at(a + 12);
-    w.RxCtcss = image.at(a + 13);
+    w.RxFreq.assign(rx + tenHertzDigit(rx[7]));
+    w.TxOffset.assign(tx + tenHertzDigit(tx[7]));
+    TakeFields(image, a, w, kRecordFields);
     w.TxDcs = static_cast<int16_t>(w.TxDcsHigh * 256 + image.at(a + 14));
     w.RxDcs = static_cast<int16_t>(w.RxDcsHigh * 256 + image.at(a + 15));
-    const uint8_t b16 = image.at(a + 16);
-    w.BusyLock = Bits(b16, 0, 4);
-    w.PttIdMode = Bits(b16, 4, 4);
-    w.Squelch = image.at(a + 18);
-    w.OptSignal = image.at(a + 19);
-    w.TwoToneId = image.at(a + 20);
-    w.FiveToneId = image.at(a + 21);
-    w.Scrambler = image.at(a + 22);
-    assignText(w.Name, TakeText(image, a + 23, 7));
+    w.Name.assign(TakeText(image, a + 23, 7));
     w.CustomCtcss = static_cast<int16_t>(image.wordAt(a + 30));
 
     store();
@@ -286,7 +274,10 @@ void GetCommDataByFrequency(CodecContext& ctx) {
                 GetCommDataByChannel(ctx, h, 1, config::ChannelSet::Hyper1 + band);
     };
     decodeHyper(1, 6);
-    decodeHyper(7, 12);
+    if (ctx.comm.RadioVersion == QLatin1String("V100"))
+        config::InitHyperDefaults7to12(config);  // that radio has no second hyper table
+    else
+        decodeHyper(7, 12);
 }
 
 }  // namespace radiolink

@@ -6,6 +6,10 @@
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 namespace radiolink {
 namespace {
 
@@ -32,6 +36,8 @@ config::BilingualText reasonText(EncodeFault fault) {
     }
     return {u"", u""};
 }
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 constexpr config::BilingualText kNothingWritten{
     u"Nothing has been written to the radio. Correct the data and write again.",
@@ -81,17 +87,14 @@ uint8_t PackBits(std::initializer_list<BitField> fields) {
 
 QByteArray EncodableText(const QByteArray& raw, const platform::TextCodec& text) {
     const QByteArray bytes = config::CutAtNul(raw);
-    for (char c : bytes) {
-        if (static_cast<uint8_t>(c) < 0x80)
-            continue;
-        // A byte of a double-byte character: the radio holds one byte per character.
-        const QString characters = text.decode(bytes);
-        for (QChar ch : characters) {
-            const platform::TextCodec::Encoded code = text.encode(QString(ch));
-            if (!code.ok() || code.bytes.size() != 1 || ch == QChar::ReplacementCharacter)
-                Refuse(EncodeFault::NoSingleByte);
-        }
-        break;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; }))
+        return bytes;
+    // A byte above 0x7F may belong to a double-byte character; the radio holds one byte
+    // per character.
+    for (QChar ch : text.decode(bytes)) {
+        const platform::TextCodec::Encoded code = text.encode(QString(ch));
+        if (!code.ok() || code.bytes.size() != 1 || ch == QChar::ReplacementCharacter)
+            Refuse(EncodeFault::NoSingleByte);
     }
     return bytes;
 }
@@ -117,13 +120,11 @@ QByteArray TakeText(const RadioImage& image, int address, int width, bool stopAt
 }
 
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    Refuse(EncodeFault::NotADigit);
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const char* digit = upper != '\0' ? std::strchr(kHexDigits, upper) : nullptr;
+    if (!digit)
+        Refuse(EncodeFault::NotADigit);
+    return static_cast<int>(digit - kHexDigits);
 }
 
 void PutPackedDigits(RadioImage& image, int address, const QByteArray& digits) {
@@ -133,13 +134,12 @@ void PutPackedDigits(RadioImage& image, int address, const QByteArray& digits) {
 }
 
 QByteArray TakePackedDigits(const RadioImage& image, int address, int count) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     QByteArray text;
     text.reserve(count * 2);
     for (int i = 0; i < count; ++i) {
         const uint8_t b = image.at(address + i);
-        text.append(kHex[b >> 4]);
-        text.append(kHex[b & 0x0F]);
+        text.append(kHexDigits[b >> 4]);
+        text.append(kHexDigits[b & 0x0F]);
     }
     return text;
 }

@@ -56,6 +56,40 @@ inline int Bits(uint8_t byte, int shift, int width = 1) {
     return (byte >> shift) & ((1 << width) - 1);
 }
 
+// A field of a record kept at byte `offset` of its area: the whole byte, or `width` bits
+// from bit `shift` of a byte it shares with other fields. The same table drives the
+// encoder and the decoder, so the two cannot disagree.
+template <class Record, class T>
+struct FieldAt {
+    T Record::*field;
+    int offset;
+    int shift = 0;
+    int width = 8;
+};
+
+// Writes the fields into the area at `base`; fields sharing a byte are summed. Refuses a
+// value that does not fit its bits.
+template <class Record, class T, std::size_t N>
+void PutFields(RadioImage& image, int base, const Record& record, const FieldAt<Record, T> (&fields)[N]) {
+    for (const auto& f : fields)
+        if (f.width < 8)
+            image.set(base + f.offset, 0);
+    for (const auto& f : fields) {
+        const int value = static_cast<int>(record.*f.field);
+        if (f.width < 8)
+            image.set(base + f.offset, static_cast<uint8_t>(image.at(base + f.offset) |
+                                                            PackBits({{value, f.shift, f.width}})));
+        else
+            image.set(base + f.offset, ByteOf(value));
+    }
+}
+
+template <class Record, class T, std::size_t N>
+void TakeFields(const RadioImage& image, int base, Record& record, const FieldAt<Record, T> (&fields)[N]) {
+    for (const auto& f : fields)
+        record.*f.field = static_cast<T>(Bits(image.at(base + f.offset), f.shift, f.width));
+}
+
 // The bytes of a fixed text up to its NUL, without trailing spaces, after checking that
 // each character has a single-byte code in the text codec. Refuses otherwise.
 QByteArray EncodableText(const QByteArray& raw, const platform::TextCodec& text);

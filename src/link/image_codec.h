@@ -12,6 +12,10 @@ namespace radiolink {
 // high parts, the order and numbering of the communication book and the DTMF own ID.
 void SetCommDataByAll(CodecContext& ctx);
 
+// The settings steps of SetCommDataByAll: options, both band blocks, 5-tone, 2-tone,
+// DTMF, communication book (sorted first). Each runs only while CommDataOK is -1.
+void SetCommDataBySettings(CodecContext& ctx);
+
 // Makes the radio's band (from the last identification) the data's band, with its band
 // limits. Runs before GetCommDataByAll so that channels are checked against the radio's
 // ranges.
@@ -21,5 +25,8 @@ void TakeRadioBand(CodecContext& ctx);
 // information. Parts without an area in the image (the TV frequency list, the scan
 // settings while the scan switch is off) stay as they were.
 void GetCommDataByAll(CodecContext& ctx);
+
+// The settings steps of GetCommDataByAll; the band blocks need the options first.
+void GetCommDataBySettings(CodecContext& ctx);
 
 }  // namespace radiolink

@@ -1,6 +1,7 @@
 // Channels in the memory image: record bytes, usage nibbles, frequency digits, refused
 // records and the decoded channel collections. Expected bytes come from the memory map.
 #include "config/band_limits.h"
+#include "config/defaults.h"
 #include "config/hyper_channels.h"
 #include "link/channel_codec.h"
 #include "link/image_codec.h"
@@ -78,7 +79,8 @@ ChannelRecord BusyChannel(int number) {
 }  // namespace
 
 TEST_F(ChannelImage, DefaultChannelOneEncodesToItsRecordAndNibble) {
-    f.addChannel(DefaultChannel(1));
+    config::AddDefaultChannel1(f.state());  // channel 1 of a new configuration
+    ASSERT_EQ(f.state().ChannelTable[0], DefaultChannel(1));
     ASSERT_TRUE(encode());
 
     EXPECT_EQ(f.bytesAt(0x2000, 32), Hex("04300000 00000000 00 000000 1414 0000 00 03 "
@@ -363,4 +365,58 @@ TEST(ImageBand, TakeRadioBandMakesTheRadiosBandAndLimitsCurrent) {
     config::SetRangeDescriptions(expected, 1);
     EXPECT_EQ(f.state().Ranges.TxLowLimit, expected.TxLowLimit);
     EXPECT_EQ(f.state().Ranges.RangeDescText, expected.RangeDescText);
+}
+
+TEST_F(ChannelImage, RadioOfVersionV100KeepsDefaultHyperChannels7To12) {
+    for (int band = 0; band < 2; ++band)
+        for (int h = 1; h <= 12; ++h) {
+            ChannelRecord r = DefaultChannel(h, "044500000");
+            r.Squelch = 3;
+            config::SetHyperChannelRecord(f.config(), h, band, r);
+        }
+    ASSERT_TRUE(encode());  // 7..12 are written whatever the radio's version
+
+    config::RadioConfig defaults;
+    config::InitHyperDefaults7to12(defaults);
+    for (const char* version : {"V100", "V200"}) {
+        SCOPED_TRACE(version);
+        f.comm().RadioVersion = QString::fromLatin1(version);
+        decode();
+        const bool v100 = QByteArray(version) == "V100";
+        for (int band = 0; band < 2; ++band) {
+            EXPECT_EQ(config::GetHyperChannel(f.config(), 1, band).Squelch, 3);
+            for (int h = 7; h <= 12; ++h) {
+                const ChannelRecord r = config::GetHyperChannel(f.config(), h, band);
+                if (v100)
+                    EXPECT_EQ(r, config::GetHyperChannel(defaults, h, band));
+                else
+                    EXPECT_EQ(r.Squelch, 3);
+            }
+        }
+    }
+    EXPECT_EQ(config::GetHyperChannel(defaults, 7, 0).RxFreq.raw(), QByteArray("010800000"));
+}
+
+TEST_F(ChannelImage, HyperChannelNotInUseReadsBackNotInUse) {
+    ChannelRecord unused = DefaultChannel(4, "040000000");
+    unused.InUse = 0;
+    config::SetHyperChannelRecord(f.config(), 4, 1, unused);
+    config::SetHyperChannelRecord(f.config(), 5, 1, DefaultChannel(5, "013600000"));
+    ASSERT_TRUE(encode());
+    EXPECT_EQ(f.bytesAt(config::HyperRadioAddress(4, 1), 4), Hex("FFFFFFFF"));
+
+    decode();
+    EXPECT_EQ(config::GetHyperChannel(f.config(), 4, 1).InUse, 0);
+    EXPECT_EQ(config::GetHyperChannel(f.config(), 5, 1).InUse, 1);
+}
+
+TEST(ChannelImageText, SingleByteCharactersOfTheCodePagePass) {
+    ImageFixture f(platform::CodePage::Cp1252);
+    radiolink::InitCommData(f.image());
+    ChannelRecord r = DefaultChannel(1);
+    r.Name.assign("CAF\xC9");  // É in the Western code page
+    f.addChannel(r);
+    f.comm().CommDataOK = -1;
+    ASSERT_TRUE(radiolink::SetCommDataByFrequency(f.ctx()));
+    EXPECT_EQ(f.bytesAt(0x2000 + 23, 7), Hex("434146C9202020"));
 }
