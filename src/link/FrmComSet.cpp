@@ -1,6 +1,7 @@
 #include "link/FrmComSet.h"
 
 #include "config/app_title.h"
+#include "config/form_language.h"
 #include "config/ui_language.h"
 #include "link/comm_settings.h"
 #include "link/link_session.h"
@@ -46,6 +47,8 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
       prompts_(prompts) {
     setObjectName(QStringLiteral("FrmComSet"));
     setWindowTitle(QStringLiteral("串口设置"));
+    setProperty(config::kTagProperty, 1401);
+    Label1->setProperty(config::kTagProperty, 1402);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     CommandOK->setDefault(true);
@@ -71,10 +74,8 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
 }
 
 void FrmComSet::Form_Load() {
-    setWindowTitle(config::Lang(language_, 1401));
-    Label1->setText(config::Lang(language_, 1402));
-    CommandOK->setText(config::Lang(language_, 101));
-    CommandCancel->setText(config::Lang(language_, 102));
+    config::ApplyFormLanguage(this, language_);
+    config::SetOkCancelCaptions(this, language_);
     const bool vista = facts_.osVersion().isWindows6_0();
     if (vista) {
         const QSignalBlocker blocker(Combo1);

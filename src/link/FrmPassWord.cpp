@@ -1,6 +1,7 @@
 #include "link/FrmPassWord.h"
 
 #include "config/code_text.h"
+#include "config/form_language.h"
 #include "config/ui_language.h"
 #include "link/link_session.h"
 #include "platform/prompts.h"
@@ -23,6 +24,8 @@ FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& languag
       language_(language) {
     setObjectName(QStringLiteral("FrmPassWord"));
     setWindowTitle(QStringLiteral("编程密码"));
+    setProperty(config::kTagProperty, 3100);
+    Label1->setProperty(config::kTagProperty, 3101);
     Text1->setObjectName(QStringLiteral("Text1"));
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
@@ -49,10 +52,8 @@ FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& languag
 
 void FrmPassWord::Form_Load() {
     session_.PassWordEntered = 0;
-    setWindowTitle(config::Lang(language_, 3100));
-    Label1->setText(config::Lang(language_, 3101));
-    CommandOK->setText(config::Lang(language_, 101));
-    CommandCancel->setText(config::Lang(language_, 102));
+    config::ApplyFormLanguage(this, language_);
+    config::SetOkCancelCaptions(this, language_);
     Text1->setText(session_.LastPassWord.left(4));
     Text1->selectAll();
 }

@@ -64,7 +64,7 @@ TEST(LinkTransfer, ReadOfAnEmptyRadioReadsTheHeaderThenItsPlan) {
 
     EXPECT_EQ(f.state->CurFileName, "new.dat");
     EXPECT_EQ(f.state->IsNewFile, -1);
-    EXPECT_EQ(f.snapshots, 1);
+    EXPECT_EQ(f.state->SavedConfig, f.state->CurConfig);
     EXPECT_EQ(f.mainWindow.reshows, 1);
     EXPECT_EQ(f.progress.unloads, 1);
     EXPECT_FALSE(f.port.isOpen());
@@ -118,7 +118,7 @@ TEST(LinkTransfer, FailedReadLeavesTheDataUntouched) {
     EXPECT_EQ(f.state->ChannelTable, before);
     EXPECT_EQ(f.state->CurConfig, config);
     EXPECT_EQ(f.state->CurFileName, "mine.dat");
-    EXPECT_EQ(f.snapshots, 0);
+    EXPECT_NE(f.state->SavedChannelTable, f.state->ChannelTable);
     EXPECT_EQ(f.mainWindow.reshows, 0);
     EXPECT_EQ(f.session.CommMode, ModeIdle);
 }
@@ -153,7 +153,6 @@ TEST(LinkTransfer, WriteSendsExactlyItsPlanAndEndsAt100) {
     EXPECT_EQ(f.progress.values.back(), 100);
     EXPECT_TRUE(std::is_sorted(f.progress.values.begin(), f.progress.values.end()));
     EXPECT_EQ(f.state->SavedConfig, saved);
-    EXPECT_EQ(f.snapshots, 0);
 }
 
 TEST(LinkTransfer, ReadProgressClimbsFallsBackAtTheBodyAndClimbsAgain) {
@@ -207,7 +206,7 @@ TEST(LinkTransfer, UnansweredClosingWordStillCompletes) {
     ASSERT_TRUE(f.read());
     EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2004)});
     EXPECT_EQ(f.radio.count(FrameKind::End), 1);
-    EXPECT_EQ(f.snapshots, 1);
+    EXPECT_EQ(f.state->CurFileName, "new.dat");
 }
 
 TEST(LinkTransfer, MalformedAnswersAreNeverAccepted) {
