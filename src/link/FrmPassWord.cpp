@@ -3,14 +3,13 @@
 #include "config/code_text.h"
 #include "config/form_language.h"
 #include "config/ui_language.h"
+#include "link/field_dialog.h"
 #include "link/link_session.h"
 #include "platform/prompts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace radiolink {
 
@@ -27,27 +26,14 @@ FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& languag
     setProperty(config::kTagProperty, 3100);
     Label1->setProperty(config::kTagProperty, 3101);
     Text1->setObjectName(QStringLiteral("Text1"));
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     Text1->setMaxLength(4);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
     Text1->setMinimumWidth(120);
-    CommandOK->setDefault(true);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-    auto* field = new QHBoxLayout;
-    field->addStretch();
-    field->addWidget(Label1);  // ends just before the box
-    field->addWidget(Text1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    LayOutFieldDialog(*this, Label1, Text1, CommandOK, CommandCancel);
 }
 
 void FrmPassWord::Form_Load() {

@@ -216,11 +216,8 @@ void CommEngine::RestartSession() {
 void CommEngine::NextCommStep() {
     LinkSession& s = session_;
     io_.timer.stop();
-    if (s.CommCancel != 0) {
-        s.CommCancel = 0;
-        EndSession(false);
+    if (endIfCancelled())
         return;
-    }
     switch (s.CommState) {
     case StepOpening:
         s.CommState = StepIdent;
@@ -440,11 +437,8 @@ bool CommEngine::CheckRadioIdent() {
 void CommEngine::WaitTimer_Timer() {
     LinkSession& s = session_;
     io_.timer.stop();
-    if (s.CommCancel != 0) {
-        s.CommCancel = 0;
-        EndSession(false);
+    if (endIfCancelled())
         return;
-    }
     if (s.CommMode == ModeSearch) {
         searchTick();
         return;
@@ -495,6 +489,14 @@ void CommEngine::WaitTimer_Timer() {
     default:
         break;
     }
+}
+
+bool CommEngine::endIfCancelled() {
+    if (session_.CommCancel == 0)
+        return false;
+    session_.CommCancel = 0;
+    EndSession(false);
+    return true;
 }
 
 void CommEngine::onTriesUsed() {

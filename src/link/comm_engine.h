@@ -110,6 +110,8 @@ private:
     bool CheckRadioIdent();
     void AskAfterNoAnswer(bool fromBlock, bool restartOnly);
     void onTriesUsed();  // the opening or identification went unanswered
+    // After the progress window's Cancel: ends the exchange as failed and says so.
+    bool endIfCancelled();
     int blockIndex() const;
     bool openPort(int port, int handshaking, int stopBits);
     bool send(const LinkFrame& frame);
