@@ -1,20 +1,20 @@
 #include "link/FrmComSet.h"
 
 #include "config/app_title.h"
+#include "config/form_language.h"
 #include "config/ui_language.h"
 #include "link/comm_settings.h"
+#include "link/field_dialog.h"
 #include "link/link_session.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace radiolink {
 namespace {
@@ -46,9 +46,8 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
       prompts_(prompts) {
     setObjectName(QStringLiteral("FrmComSet"));
     setWindowTitle(QStringLiteral("串口设置"));
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    CommandOK->setDefault(true);
+    setProperty(config::kTagProperty, 1401);
+    Label1->setProperty(config::kTagProperty, 1402);
     Combo1->setMinimumWidth(140);
     ReShowComPortTimer->setInterval(1000);
     connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
@@ -58,23 +57,12 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
     // Closing the dialog in any way stops the refresh.
     connect(this, &QDialog::finished, ReShowComPortTimer, &QTimer::stop);
 
-    auto* field = new QHBoxLayout;
-    field->addWidget(Label1);
-    field->addWidget(Combo1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    LayOutFieldDialog(*this, Label1, Combo1, CommandOK, CommandCancel);
 }
 
 void FrmComSet::Form_Load() {
-    setWindowTitle(config::Lang(language_, 1401));
-    Label1->setText(config::Lang(language_, 1402));
-    CommandOK->setText(config::Lang(language_, 101));
-    CommandCancel->setText(config::Lang(language_, 102));
+    config::ApplyFormLanguage(this, language_);
+    config::SetOkCancelCaptions(this, language_);
     const bool vista = facts_.osVersion().isWindows6_0();
     if (vista) {
         const QSignalBlocker blocker(Combo1);

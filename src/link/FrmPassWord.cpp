@@ -1,15 +1,15 @@
 #include "link/FrmPassWord.h"
 
 #include "config/code_text.h"
+#include "config/form_language.h"
 #include "config/ui_language.h"
+#include "link/field_dialog.h"
 #include "link/link_session.h"
 #include "platform/prompts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace radiolink {
 
@@ -23,36 +23,23 @@ FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& languag
       language_(language) {
     setObjectName(QStringLiteral("FrmPassWord"));
     setWindowTitle(QStringLiteral("编程密码"));
+    setProperty(config::kTagProperty, 3100);
+    Label1->setProperty(config::kTagProperty, 3101);
     Text1->setObjectName(QStringLiteral("Text1"));
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     Text1->setMaxLength(4);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
     Text1->setMinimumWidth(120);
-    CommandOK->setDefault(true);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-    auto* field = new QHBoxLayout;
-    field->addStretch();
-    field->addWidget(Label1);  // ends just before the box
-    field->addWidget(Text1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    LayOutFieldDialog(*this, Label1, Text1, CommandOK, CommandCancel);
 }
 
 void FrmPassWord::Form_Load() {
     session_.PassWordEntered = 0;
-    setWindowTitle(config::Lang(language_, 3100));
-    Label1->setText(config::Lang(language_, 3101));
-    CommandOK->setText(config::Lang(language_, 101));
-    CommandCancel->setText(config::Lang(language_, 102));
+    config::ApplyFormLanguage(this, language_);
+    config::SetOkCancelCaptions(this, language_);
     Text1->setText(session_.LastPassWord.left(4));
     Text1->selectAll();
 }

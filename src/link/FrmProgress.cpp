@@ -1,5 +1,6 @@
 #include "link/FrmProgress.h"
 
+#include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "link/comm_engine.h"
@@ -49,6 +50,7 @@ FrmProgress::~FrmProgress() { engine_.detachProgress(this); }
 
 void FrmProgress::Form_Load() {
     const int32_t mode = engine_.session().CommMode;
+    config::ApplyFormLanguage(this, language_);  // the language font; the texts are built in
     setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
     Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
     SetProgressValue(0);

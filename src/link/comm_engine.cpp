@@ -2,9 +2,11 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
+#include "config/data_file.h"
 #include "config/main_window_hooks.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
+#include "config/version_table.h"
 #include "link/codec_context.h"
 #include "link/embedded_info.h"
 #include "link/frames.h"
@@ -33,11 +35,10 @@ enum MessageKey : int {
     KeyReadFailed = 2006,
     KeyWriteFailed = 2007,
     KeyInfoFailed = 2008,
-    KeyOlderNotStarted = 2090,
 };
 
-const QString kThisModel = QStringLiteral("319KEN");
-const QString kThisVersion = QStringLiteral("V200");
+const QString kThisModel = QLatin1String(config::kProgramModelCode);
+const QString kThisVersion = QLatin1String(config::kProgramVersion);
 constexpr int kLastBlock = 0x7FF0;
 // Every third 0A for the same block counts as one failed try.
 constexpr int kResendsPerTry = 3;
@@ -169,10 +170,9 @@ void CommEngine::StartProgramSession() {
     s.CommLastPercent = 0;
     s.CommState = StepOpening;
     if (!ready || !send(OpeningFrame())) {
-        // Nothing can come back on this port: say so and end, rather than leave the
-        // progress window waiting.
         say(text(KeyPortError), Icon::None);
-        EndSession(false);
+        // The time-out still counts this try, so the tries and the port search go on.
+        io_.timer.start(io_.replyTimeoutMs);
     }
 }
 
@@ -215,11 +215,8 @@ void CommEngine::RestartSession() {
 void CommEngine::NextCommStep() {
     LinkSession& s = session_;
     io_.timer.stop();
-    if (s.CommCancel != 0) {
-        s.CommCancel = 0;
-        EndSession(false);
+    if (endIfCancelled())
         return;
-    }
     switch (s.CommState) {
     case StepOpening:
         s.CommState = StepIdent;
@@ -391,29 +388,29 @@ bool CommEngine::CheckRadioIdent() {
         if (!IsSameModel(kThisModel, model)) {
             const int16_t lang = state_.Language.LangIndex;
             say(config::MsgModelWrong.text(lang) + QStringLiteral("\r\nPC is ") +
-                    io_.versions.ProgramNameOf(kThisModel) + QStringLiteral("\r\nRadio is ") +
-                    io_.versions.ProgramNameOf(model),
+                    config::ProgramNameOf(kThisModel) + QStringLiteral("\r\nRadio is ") +
+                    config::ProgramNameOf(model),
                 Icon::None);
             return false;
         }
-        if (!io_.versions.IsVersionPair(kThisVersion, comm_.RadioVersion)) {
-            const QString question = io_.versions.VersionMessage(kThisVersion, comm_.RadioVersion, 0);
+        if (!config::IsVersionPair(state_.Versions, kThisVersion, comm_.RadioVersion)) {
+            const QString question =
+                config::VersionMessage(state_.Language, kThisVersion, comm_.RadioVersion, 0);
             if (ask(question, Buttons::YesNo, Icon::None) != Answer::Yes)
                 return false;
-            io_.port.close();
-            switch (io_.versions.RunOlderProgram(comm_.RadioVersion)) {
-            case VersionGate::HandOver::Started:
-                // This program has been ended; nothing of the exchange is left to do.
+            // Either this program ends here, or the hand-over has said why it could not
+            // be done and the exchange fails.
+            session_.CommModalOpen = true;
+            const config::HandOver handOver =
+                config::RunOlderProgram(state_.Versions, state_.Language, io_.prompts, io_.processes,
+                                        comm_.RadioVersion, [this] { io_.port.close(); });
+            session_.CommModalOpen = false;
+            if (handOver == config::HandOver::Started) {
                 AbandonExchange();
-                if (progress_)
-                    progress_->unload();
-                return false;
-            case VersionGate::HandOver::StartFailed:
-                say(text(KeyOlderNotStarted).arg(comm_.RadioVersion), Icon::Exclamation);
-                return false;
-            case VersionGate::HandOver::NoneListed:
-                return false;
+                if (ProgressView* view = std::exchange(progress_, nullptr))
+                    view->unload();
             }
+            return false;
         }
     }
     if (s.CommMode == ModeWrite) {
@@ -439,11 +436,8 @@ bool CommEngine::CheckRadioIdent() {
 void CommEngine::WaitTimer_Timer() {
     LinkSession& s = session_;
     io_.timer.stop();
-    if (s.CommCancel != 0) {
-        s.CommCancel = 0;
-        EndSession(false);
+    if (endIfCancelled())
         return;
-    }
     if (s.CommMode == ModeSearch) {
         searchTick();
         return;
@@ -494,6 +488,14 @@ void CommEngine::WaitTimer_Timer() {
     default:
         break;
     }
+}
+
+bool CommEngine::endIfCancelled() {
+    if (session_.CommCancel == 0)
+        return false;
+    session_.CommCancel = 0;
+    EndSession(false);
+    return true;
 }
 
 void CommEngine::onTriesUsed() {
@@ -547,8 +549,7 @@ void CommEngine::EndSession(bool success) {
         GetCommDataByAll(ctx);
         state_.IsNewFile = -1;
         state_.CurFileName = QStringLiteral("new.dat");
-        if (io_.snapshotToSaved)
-            io_.snapshotToSaved();
+        config::SnapshotToSaved(state_);
         io_.mainWindow.ReShowListByData();
         say(done, Icon::None);
         break;

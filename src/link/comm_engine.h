@@ -19,6 +19,7 @@ class MainWindowHooks;
 
 namespace platform {
 class PortCatalogue;
+class Processes;
 class Prompts;
 class SerialPort;
 class SystemFacts;
@@ -40,11 +41,9 @@ struct LinkServices {
     platform::Prompts& prompts;
     const platform::SystemFacts& facts;
     const platform::TextCodec& text;
-    VersionGate& versions;
+    platform::Processes& processes;  // the hand-over to an older program version
     PassWordPrompt& passWordPrompt;
     config::MainWindowHooks& mainWindow;
-    // Makes the saved copy equal to the current data (after a read).
-    std::function<void()> snapshotToSaved;
     // Shows the embedded-information viewer modally (after an information read).
     std::function<void()> showEmbeddedInfo;
     // Silence after which a request counts as unanswered.
@@ -111,6 +110,8 @@ private:
     bool CheckRadioIdent();
     void AskAfterNoAnswer(bool fromBlock, bool restartOnly);
     void onTriesUsed();  // the opening or identification went unanswered
+    // After the progress window's Cancel: ends the exchange as failed and says so.
+    bool endIfCancelled();
     int blockIndex() const;
     bool openPort(int port, int handshaking, int stopBits);
     bool send(const LinkFrame& frame);

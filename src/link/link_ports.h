@@ -1,7 +1,6 @@
 #pragma once
-// What the link needs of the windows and tables around it, so that the exchange itself
-// stays free of widgets: the progress window while it is shown, the password prompt,
-// the version table, and what follows a finished information read.
+// What the link needs of the windows around it, so that the exchange itself stays free
+// of widgets: the progress window while it is shown and the password prompt.
 #include <QString>
 #include <cstdint>
 
@@ -26,22 +25,6 @@ class PassWordPrompt {
 public:
     virtual ~PassWordPrompt() = default;
     virtual void ask(LinkSession& session) = 0;
-};
-
-// The version table of the installed program versions.
-class VersionGate {
-public:
-    enum class HandOver {
-        Started,      // the older program runs and this one has been ended
-        NoneListed,   // no older program handles the version (its message was shown)
-        StartFailed,  // the older program could not be started (nothing shown yet)
-    };
-    virtual ~VersionGate() = default;
-    virtual bool IsVersionPair(const QString& program, const QString& data) const = 0;
-    // The question before handing over; kind 0 names the version as the radio's.
-    virtual QString VersionMessage(const QString& program, const QString& data, int kind) const = 0;
-    virtual QString ProgramNameOf(const QString& modelCode) const = 0;
-    virtual HandOver RunOlderProgram(const QString& dataVersion) = 0;
 };
 
 }  // namespace radiolink

@@ -127,11 +127,8 @@ void CommEngine::searchTick() {
 void CommEngine::OnSearchReply() {
     LinkSession& s = session_;
     io_.timer.stop();
-    if (s.CommCancel != 0) {
-        s.CommCancel = 0;
-        EndSession(false);
+    if (endIfCancelled())
         return;
-    }
     if (s.CommState == StepOpening) {
         s.CommState = StepIdent;
         SendIdentRequest();

@@ -24,26 +24,30 @@ TEST(LinkIdentification, TableOfRadiosAndOperations) {
         std::vector<Answer> answers;  // to the questions asked
         bool completes;
         std::vector<QString> messages;  // "%older" stands for the version question
-        std::vector<QString> handedOver;
+        bool handedOver;
     };
-    const QString older = QStringLiteral("Run the older program? radio V100 program V200 kind 0");
+    config::UiLanguage english;
+    english.ProgramDir = ZT_SOURCE_DIR "/data";
+    const QString older = config::VersionMessage(english, "V200", "V100", 0);
     const Row rows[] = {
-        {"this radio, read", "WM319KE", "V200", 0, 0, false, {}, true, {"2004"}, {}},
-        {"this radio by its program code", QByteArray("319KEN\0", 7), "V200", 0, 0, true, {}, true, {"2005"}, {}},
+        {"this radio, read", "WM319KE", "V200", 0, 0, false, {}, true, {"2004"}, false},
+        {"this radio by its program code", QByteArray("319KEN\0", 7), "V200", 0, 0, true, {}, true, {"2005"}, false},
         {"other model", "XX100AB", "V200", 0, 0, false, {}, false,
-         {kModelWrong + "\r\nPC is ZT319KE\r\nRadio is XX100AB", "2006"}, {}},
-        {"older version refused", "WM319KE", "V100", 0, 0, false, {Answer::No}, false, {older, "2006"}, {}},
-        {"older version handed over", "WM319KE", "V100", 0, 0, true, {Answer::Yes}, false, {older}, {"V100"}},
-        {"other band, read", "WM319KE", "V200", 1, 0, false, {}, true, {"2004"}, {}},
-        {"other band, write", "WM319KE", "V200", 1, 0, true, {}, false, {config::MsgBandWrong.text(1), "2007"}, {}},
-        {"killed, read", "WM319KE", "V200", 0, 1, false, {}, true, {"2004"}, {}},
-        {"killed, write", "WM319KE", "V200", 0, 1, true, {}, false, {config::MsgRadioKilled.text(1), "2007"}, {}},
-        {"stunned, write", "WM319KE", "V200", 0, 2, true, {}, false, {config::MsgRadioStunned.text(1), "2007"}, {}},
-        {"killed and stunned, write", "WM319KE", "V200", 0, 3, true, {}, false, {config::MsgRadioKilled.text(1), "2007"}, {}},
+         {kModelWrong + "\r\nPC is ZT319KE\r\nRadio is XX100AB", "2006"}, false},
+        {"older version refused", "WM319KE", "V100", 0, 0, false, {Answer::No}, false, {older, "2006"}, false},
+        {"older version handed over", "WM319KE", "V100", 0, 0, true, {Answer::Yes}, false, {older}, true},
+        {"other band, read", "WM319KE", "V200", 1, 0, false, {}, true, {"2004"}, false},
+        {"other band, write", "WM319KE", "V200", 1, 0, true, {}, false, {config::MsgBandWrong.text(1), "2007"}, false},
+        {"killed, read", "WM319KE", "V200", 0, 1, false, {}, true, {"2004"}, false},
+        {"killed, write", "WM319KE", "V200", 0, 1, true, {}, false, {config::MsgRadioKilled.text(1), "2007"}, false},
+        {"stunned, write", "WM319KE", "V200", 0, 2, true, {}, false, {config::MsgRadioStunned.text(1), "2007"}, false},
+        {"killed and stunned, write", "WM319KE", "V200", 0, 3, true, {}, false, {config::MsgRadioKilled.text(1), "2007"}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         LinkFixture f;
+        f.state->Versions.FirmVersionCount = 2;
+        f.state->Versions.FirmPairs = QStringList{"V200", "V200", "V100", "V100"};
         f.radio.model = row.model;
         f.radio.version = row.version;
         f.radio.band = row.band;
@@ -57,7 +61,10 @@ TEST(LinkIdentification, TableOfRadiosAndOperations) {
         EXPECT_EQ(f.messages(), expected);
         EXPECT_EQ(f.radio.count(FrameKind::Read) > 1 || f.radio.count(FrameKind::Write) > 0,
                   row.completes);
-        EXPECT_EQ(f.versions.handedOver, row.handedOver);
+        EXPECT_EQ(f.processes.started.size(), row.handedOver ? 1u : 0u);
+        EXPECT_EQ(f.processes.exitCodes.size(), row.handedOver ? 1u : 0u);
+        if (row.handedOver)
+            EXPECT_TRUE(f.processes.started[0].program.contains("/V100/")) << f.processes.started[0].program.toStdString();
         EXPECT_EQ(f.session.CommMode, ModeIdle);
         EXPECT_FALSE(f.port.isOpen());
     }
@@ -65,16 +72,19 @@ TEST(LinkIdentification, TableOfRadiosAndOperations) {
 
 TEST(LinkIdentification, OlderProgramThatCannotStartFailsTheExchangeOnly) {
     LinkFixture f;
+    f.state->Versions.FirmVersionCount = 2;
+    f.state->Versions.FirmPairs = QStringList{"V200", "V200", "V100", "V100"};
     f.radio.version = "V100";
-    f.versions.handOver = radiolink::VersionGate::HandOver::StartFailed;
+    f.processes.canStart = false;
     f.prompts.answer(Answer::Yes);
     ASSERT_TRUE(f.read());
     const auto messages = f.messages();
-    ASSERT_EQ(messages.size(), 3u);
+    ASSERT_EQ(messages.size(), 3u);  // the question, why it could not start, the failure
     EXPECT_TRUE(messages[1].contains("V100"));
-    EXPECT_FALSE(messages[1].contains("%1"));
     EXPECT_EQ(messages[2], f.lang(2006));
+    EXPECT_TRUE(f.processes.exitCodes.empty());  // this program keeps running
     EXPECT_EQ(f.session.CommMode, ModeIdle);
+    EXPECT_FALSE(f.port.isOpen());
 }
 
 TEST(LinkIdentification, RecordFieldsAreStoredAndFlagsOnlySet) {
@@ -176,8 +186,8 @@ TEST(LinkFaults, BytesArrivingWhileTheQuestionIsOpenAreDropped) {
         f.port.inject(late);
     };
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {f.port, f.ports, f.timer, prompts, f.facts, f.text, f.versions,
-                                  f.password, f.mainWindow, {}, {}});
+                                 {f.port, f.ports, f.timer, prompts, f.facts, f.text, f.processes,
+                                  f.password, f.mainWindow, {}});
     f.session.CommMode = radiolink::ModeRead;
     ASSERT_TRUE(engine.OpenCommPort());
     engine.PrepareRead();
@@ -222,8 +232,8 @@ TEST(LinkInfoRead, ReadsTheInformationAreaAndShowsIt) {
     for (int i = 0; i < 16; ++i)
         f.radio.memory[0x40 + i] = "SN-0000000012345"[i];
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {f.port, f.ports, f.timer, f.prompts, f.facts, f.text, f.versions,
-                                  f.password, f.mainWindow, {}, [&] { ++shown; }});
+                                 {f.port, f.ports, f.timer, f.prompts, f.facts, f.text, f.processes,
+                                  f.password, f.mainWindow, [&] { ++shown; }});
     f.session.CommMode = radiolink::ModeInfo;
     ASSERT_TRUE(engine.OpenCommPort());
     radiolink::InitCommData(f.comm->Image);
@@ -247,6 +257,18 @@ TEST(LinkInfoRead, SilenceEndsItWithoutQuestionOrSearch) {
         EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2008)});
         EXPECT_EQ(f.port.openings().size(), 1u);  // no other port tried
     }
+}
+
+TEST(LinkOpening, OpeningWordThatCannotBeSentCountsAsUnanswered) {
+    LinkFixture f;
+    f.port.failWrites = true;
+    ASSERT_TRUE(f.read());
+    // Each of the three tries reports the port; then the search finds nothing either.
+    EXPECT_EQ(f.messages(), (std::vector<QString>{f.lang(2002), f.lang(2002), f.lang(2002),
+                                                  f.lang(2006)}));
+    EXPECT_EQ(f.port.openings().size(), 1u + 8u);
+    EXPECT_EQ(f.session.CommMode, ModeIdle);
+    EXPECT_EQ(f.progress.unloads, 1);
 }
 
 TEST(LinkOpening, PortThatCannotOpenIsReported) {

@@ -5,6 +5,9 @@
 #include "link/memory_map.h"
 #include "support/image_fixture.h"
 #include "support/link_fixture.h"
+#include "support/populated_config.h"
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +67,7 @@ TEST(LinkTransfer, ReadOfAnEmptyRadioReadsTheHeaderThenItsPlan) {
 
     EXPECT_EQ(f.state->CurFileName, "new.dat");
     EXPECT_EQ(f.state->IsNewFile, -1);
-    EXPECT_EQ(f.snapshots, 1);
+    EXPECT_EQ(f.state->SavedConfig, f.state->CurConfig);
     EXPECT_EQ(f.mainWindow.reshows, 1);
     EXPECT_EQ(f.progress.unloads, 1);
     EXPECT_FALSE(f.port.isOpen());
@@ -105,6 +108,46 @@ TEST(LinkTransfer, ReadDecodesThePopulatedRadioInOrder) {
     EXPECT_EQ(std::find(reads.begin(), reads.end(), 0x2000 + 32 * 2), reads.end());
 }
 
+// Entries a transfer leaves out (cleared 2-tone and empty 5-tone entries) keep only their
+// flag: whatever else they held never travels.
+config::RadioConfig withoutSkippedEntries(config::RadioConfig c) {
+    for (auto& e : c.Signal.TwoTone.Entry)
+        if (e.Flag != 0)
+            e = config::TwoToneEntry{.Flag = e.Flag};
+    for (auto& e : c.Signal.FiveTone.List)
+        if (e.Flag != 0)
+            e = config::ToneCode{.Flag = e.Flag};
+    return c;
+}
+
+// What one program writes to the radio, another reads back unchanged.
+TEST(LinkTransfer, WrittenConfigurationReadsBackEqual) {
+    for (Population population : {Population::Random, Population::Everything}) {
+        SCOPED_TRACE(static_cast<int>(population));
+        std::mt19937 rng(1212);
+        LinkFixture writer;
+        FillConfigForImage(*writer.state, rng, population);
+        writer.radio.band = static_cast<uint8_t>(writer.state->CurBand);
+        ASSERT_TRUE(writer.write());
+        ASSERT_EQ(writer.messages(), std::vector<QString>{writer.lang(2005)});
+
+        LinkFixture reader;
+        reader.radio.memory = writer.radio.memory;
+        reader.radio.band = writer.radio.band;
+        CopyUncarriedFields(*writer.state, *reader.state);
+        ASSERT_TRUE(reader.read());
+        ASSERT_EQ(reader.messages(), std::vector<QString>{reader.lang(2004)});
+        EXPECT_EQ(ChannelsByNumber(*reader.state), ChannelsByNumber(*writer.state));
+        EXPECT_EQ(withoutSkippedEntries(reader.state->CurConfig),
+                  withoutSkippedEntries(writer.state->CurConfig));
+        EXPECT_EQ(reader.state->SavedConfig, reader.state->CurConfig);
+        if (population == Population::Everything) {
+            EXPECT_EQ(writer.radio.count(FrameKind::Write), 2032);
+            EXPECT_EQ(reader.radio.count(FrameKind::Read), 1 + 2046);
+        }
+    }
+}
+
 TEST(LinkTransfer, FailedReadLeavesTheDataUntouched) {
     LinkFixture f;
     populate(f);
@@ -118,7 +161,7 @@ TEST(LinkTransfer, FailedReadLeavesTheDataUntouched) {
     EXPECT_EQ(f.state->ChannelTable, before);
     EXPECT_EQ(f.state->CurConfig, config);
     EXPECT_EQ(f.state->CurFileName, "mine.dat");
-    EXPECT_EQ(f.snapshots, 0);
+    EXPECT_NE(f.state->SavedChannelTable, f.state->ChannelTable);
     EXPECT_EQ(f.mainWindow.reshows, 0);
     EXPECT_EQ(f.session.CommMode, ModeIdle);
 }
@@ -153,7 +196,6 @@ TEST(LinkTransfer, WriteSendsExactlyItsPlanAndEndsAt100) {
     EXPECT_EQ(f.progress.values.back(), 100);
     EXPECT_TRUE(std::is_sorted(f.progress.values.begin(), f.progress.values.end()));
     EXPECT_EQ(f.state->SavedConfig, saved);
-    EXPECT_EQ(f.snapshots, 0);
 }
 
 TEST(LinkTransfer, ReadProgressClimbsFallsBackAtTheBodyAndClimbsAgain) {
@@ -207,7 +249,7 @@ TEST(LinkTransfer, UnansweredClosingWordStillCompletes) {
     ASSERT_TRUE(f.read());
     EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2004)});
     EXPECT_EQ(f.radio.count(FrameKind::End), 1);
-    EXPECT_EQ(f.snapshots, 1);
+    EXPECT_EQ(f.state->CurFileName, "new.dat");
 }
 
 TEST(LinkTransfer, MalformedAnswersAreNeverAccepted) {

@@ -25,8 +25,8 @@ struct PtyLink {
         f.session.Port = {4, 0, 1};
         engine = std::make_unique<radiolink::CommEngine>(
             *f.state, *f.comm, f.session,
-            radiolink::LinkServices{port, f.ports, timer, f.prompts, f.facts, f.text, f.versions,
-                                    f.password, f.mainWindow, [this] { ++f.snapshots; }, {}});
+            radiolink::LinkServices{port, f.ports, timer, f.prompts, f.facts, f.text, f.processes,
+                                    f.password, f.mainWindow, {}});
         f.prompts.runWindow([this](QDialog& w) {
             EXPECT_TRUE(WaitFor([this] { return f.session.CommMode == radiolink::ModeIdle; }, 60000));
             return w.result();
@@ -51,7 +51,7 @@ TEST(LinkOverPty, FullRead) {
     });
     link.run(radiolink::ModeRead);
     EXPECT_EQ(link.f.messages(), std::vector<QString>{link.f.lang(2004)});
-    EXPECT_EQ(link.f.snapshots, 1);
+    EXPECT_EQ(link.f.state->SavedConfig, link.f.state->CurConfig);
     EXPECT_EQ(link.f.comm->Image.at(0x0401), 0x01);
     link.line.withRadio([](SimulatedRadio& r) { EXPECT_EQ(r.count(FrameKind::Read), 1 + 56 + 230); });
     EXPECT_FALSE(link.port.isOpen());

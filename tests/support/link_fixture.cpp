@@ -43,13 +43,8 @@ LinkFixture::LinkFixture()
 
     engine = std::make_unique<radiolink::CommEngine>(
         *state, *comm, session,
-        radiolink::LinkServices{port, ports, timer, prompts, facts, text, versions, password,
-                                mainWindow, [this] {
-                                    ++snapshots;
-                                    state->SavedConfig = state->CurConfig;
-                                    state->SavedChannelTable = state->ChannelTable;
-                                },
-                                {}});
+        radiolink::LinkServices{port, ports, timer, prompts, facts, text, processes, password,
+                                mainWindow, {}});
 }
 
 LinkFixture::~LinkFixture() = default;

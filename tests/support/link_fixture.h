@@ -19,30 +19,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace testing_support {
-
-class FakeVersionGate : public radiolink::VersionGate {
-public:
-    std::set<QString> accepted{QStringLiteral("V200")};  // radio versions V200 handles
-    HandOver handOver = HandOver::Started;
-    std::vector<QString> handedOver;
-
-    bool IsVersionPair(const QString& program, const QString& data) const override {
-        return program == QLatin1String("V200") && accepted.count(data);
-    }
-    QString VersionMessage(const QString& program, const QString& data, int kind) const override {
-        return QStringLiteral("Run the older program? radio %1 program %2 kind %3").arg(data, program).arg(kind);
-    }
-    QString ProgramNameOf(const QString& modelCode) const override {
-        return modelCode == QLatin1String("319KEN") ? QStringLiteral("ZT319KE") : modelCode;
-    }
-    HandOver RunOlderProgram(const QString& dataVersion) override {
-        handedOver.push_back(dataVersion);
-        return handOver;
-    }
-};
 
 // Answers the password prompt from a script: a text is typed and OK pressed,
 // nothing means Cancel.
@@ -94,7 +72,7 @@ public:
     ScriptedPrompts prompts;
     FakeSystemFacts facts;
     platform::TextCodec text;
-    FakeVersionGate versions;
+    RecordingProcesses processes;
     ScriptedPassWord password;
     RecordingMainWindow mainWindow;
     RecordingProgress progress;
@@ -102,7 +80,6 @@ public:
     std::unique_ptr<radiolink::CommData> comm;
     radiolink::LinkSession session;
     std::unique_ptr<radiolink::CommEngine> engine;
-    int snapshots = 0;
 
     QString programDir() const { return dir_.path(); }
     QString mysetup() const { return dir_.path() + QStringLiteral("/language/mysetup.ini"); }
