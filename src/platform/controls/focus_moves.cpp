@@ -1,0 +1,45 @@
+#include "platform/controls/focus_moves.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform::controls {
+namespace {
+
+constexpr const char* kFilterName = "EnterMovesFocusFilter";
+
+class EnterMovesFocusFilter : public QObject {
+public:
+    explicit EnterMovesFocusFilter(QObject* parent) : QObject(parent) {
+        setObjectName(QLatin1String(kFilterName));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsEnterKey(key->key()) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        MoveFocusNext(static_cast<QWidget*>(watched));
+        return true;
+    }
+};
+
+}  // namespace
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void MoveFocusNext(QWidget* from) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &tab);
+}
+
+void EnterMovesFocus(QWidget* control) {
+    // One filter per control, owned by it.
+    if (!control->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly))
+        control->installEventFilter(new EnterMovesFocusFilter(control));
+}
+
+}  // namespace platform::controls
