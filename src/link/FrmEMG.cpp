@@ -1,8 +1,13 @@
 #include "link/FrmEMG.h"
 
 #include "config/code_text.h"
+#include "config/form_language.h"
+#include "config/ui_language.h"
 #include "link/embedded_info.h"
+#include "platform/controls/combo_fill.h"
+#include "platform/controls/combo_list.h"
 #include "platform/text_codec.h"
+#include "shell/dialog_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -46,8 +51,6 @@ constexpr Caption kLabelCaptions[FrmEMG::kLabelCount] = {
     {u"Sell Date", u"销售时间"},         // 12
     {u"Seller", u"经手人"},              // 13
 };
-constexpr Caption kCloseCaption{u"&Close", u"关闭(&C)"};
-constexpr Caption kHelpCaption{u"&Help", u"帮助(&H)"};
 
 constexpr int kDescriptionIndex = 4;
 constexpr int kVersionIndex = 5;
@@ -71,12 +74,13 @@ QLabel* RowLabel(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName, int16_t langIndex,
-               const platform::TextCodec& codec, QWidget* parent)
+FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
+               const config::UiLanguage& language, const platform::TextCodec& codec,
+               QWidget* parent)
     : QDialog(parent),
       info_(info),
       modelDisplayName_(modelDisplayName),
-      langIndex_(langIndex),
+      language_(language),
       codec_(codec) {
     setObjectName(QStringLiteral("FrmEMG"));
     constexpr int kBoxWidth = 220;
@@ -147,51 +151,40 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName, int16_
     layout->addLayout(main);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     // The boxes are disabled only so nothing can be typed; their values stay as legible
     // as ordinary text.
     QPalette readable = palette();
     for (auto role : {QPalette::Text, QPalette::ButtonText})
         readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
     setPalette(readable);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    shell::MakeFixedDialog(*this);
     Form_Load();
 }
 
 void FrmEMG::Form_Load() {
-    {
-        const QSignalBlocker quiet(Combo1[1]);
-        Combo1[1]->clear();
-        Combo1[1]->addItems({QStringLiteral("Band 1"), QStringLiteral("Band 2")});
-    }
-    setWindowTitle(kWindowCaption.in(langIndex_));
-    Label2->setText(kAreaCaption.in(langIndex_));
+    platform::controls::FillCombo(Combo1[1], {QStringLiteral("Band 1"), QStringLiteral("Band 2")});
+    const int16_t lang = language_.LangIndex;
+    setWindowTitle(kWindowCaption.in(lang));
+    Label2->setText(kAreaCaption.in(lang));
     for (int i = 0; i < kLabelCount; ++i)
-        Label1[i]->setText(kLabelCaptions[i].in(langIndex_));
-    Frame1->setTitle(kFrameCaption.in(langIndex_));
+        Label1[i]->setText(kLabelCaptions[i].in(lang));
+    Frame1->setTitle(kFrameCaption.in(lang));
 
     QPalette palette = Text1[kVersionIndex]->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, this->palette().color(QPalette::Window));
     Text1[kVersionIndex]->setPalette(palette);
 
-    CommandClose->setText(kCloseCaption.in(langIndex_));
-    CommandHelp->setText(kHelpCaption.in(langIndex_));
+    config::SetCloseHelpCaptions(this, language_);
     ShowByData();
 }
 
 void FrmEMG::ShowByData() {
     const auto cut = [this](const QByteArray& raw) { return codec_.decode(config::CutAtNul(raw)); };
-    {
-        const QSignalBlocker quietModel(Combo1[0]);
-        const QSignalBlocker quietBand(Combo1[1]);
-        Combo1[0]->clear();
-        Combo1[0]->addItem(modelDisplayName_);
-        Combo1[0]->setCurrentIndex(0);
-        // A band byte outside the list shows the first item.
-        Combo1[1]->setCurrentIndex(info_.InfoBand == 1 ? 1 : 0);
-    }
+    platform::controls::FillCombo(Combo1[0], {modelDisplayName_});
+    Combo1[0]->setCurrentIndex(0);
+    // A band byte outside the list shows the first item.
+    Combo1[1]->setCurrentText(platform::controls::ComboItem(Combo1[1], info_.InfoBand));
     Text1[0]->setText(config::CutAtNul(info_.AreaCode));
     Text1[1]->setText(cut(info_.SerialNumber.raw()));
     Text1[2]->setText(cut(info_.ProductionDate.raw()));

@@ -14,6 +14,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace config {
+struct UiLanguage;
+}
 namespace platform {
 class TextCodec;
 }
@@ -28,8 +31,10 @@ public:
     static constexpr int kLabelCount = 14;
     static constexpr int kTextCount = 12;
 
-    FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName, int16_t langIndex,
-           const platform::TextCodec& codec, QWidget* parent = nullptr);
+    // Captions are English for language index 1 and Chinese for any other.
+    FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
+           const config::UiLanguage& language, const platform::TextCodec& codec,
+           QWidget* parent = nullptr);
 
     // Band list, captions in the language, label placement, button captions, values.
     void Form_Load();
@@ -46,7 +51,7 @@ public:
 private:
     const EmbeddedInfo& info_;
     QString modelDisplayName_;
-    int16_t langIndex_;
+    const config::UiLanguage& language_;
     const platform::TextCodec& codec_;
 
     std::array<QLabel*, kLabelCount> Label1{};

@@ -1,6 +1,8 @@
 #include "shell/FrmLanguage.h"
 
 #include "config/ui_language.h"
+#include "config/form_language.h"
+#include "platform/controls/combo_fill.h"
 #include "shell/dialog_frame.h"
 
 #include <QBoxLayout>
@@ -37,12 +39,9 @@ FrmLanguage::FrmLanguage(config::UiLanguage& language, std::function<void()> for
 void FrmLanguage::Form_Load() {
     setWindowTitle(config::Lang(language_, 1503));
     Label1->setText(config::Lang(language_, 1503));
-    SetOkCancelCaptions(*this, language_);
+    config::SetOkCancelCaptions(this, language_);
 
-    const QSignalBlocker quiet(Combo1);
-    Combo1->clear();
-    Combo1->addItem(config::Lang(language_, 1501));
-    Combo1->addItem(config::Lang(language_, 1502));
+    platform::controls::FillCombo(Combo1, {config::Lang(language_, 1501), config::Lang(language_, 1502)});
     // List index and language index are tied: index = list index + 1.
     Combo1->setCurrentIndex(language_.LangIndex - 1);
 }

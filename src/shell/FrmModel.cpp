@@ -3,7 +3,9 @@
 #include "config/app_state.h"
 #include "config/band_limits.h"
 #include "config/message_tables.h"
+#include "platform/controls/combo_fill.h"
 #include "platform/prompts.h"
+#include "config/form_language.h"
 #include "shell/dialog_frame.h"
 
 #include <QBoxLayout>
@@ -65,17 +67,14 @@ void FrmModel::Form_Load() {
     setWindowTitle(config::Lang(language, 2300));
     Label1[0]->setText(config::Lang(language, 2301));
     Label1[1]->setText(config::Lang(language, 2302));
-    SetOkCancelCaptions(*this, language);
+    config::SetOkCancelCaptions(this, language);
 
-    const QSignalBlocker quietModel(Combo1[0]);
-    const QSignalBlocker quietBand(Combo1[1]);
-    Combo1[0]->clear();
-    Combo1[0]->addItem(QString::fromUtf16(kModelName));
+    platform::controls::FillCombo(Combo1[0], {QString::fromUtf16(kModelName)});
     Combo1[0]->setCurrentIndex(0);
     Combo1[0]->setEnabled(false);
-    Combo1[1]->clear();
-    Combo1[1]->addItems({QStringLiteral("Band 1"), QStringLiteral("Band 2")});
+    platform::controls::FillCombo(Combo1[1], {QStringLiteral("Band 1"), QStringLiteral("Band 2")});
     // A band outside the list (only a radio can report one) selects nothing.
+    const QSignalBlocker quiet(Combo1[1]);
     Combo1[1]->setCurrentIndex(state_.CurBand == 0 || state_.CurBand == 1 ? state_.CurBand : -1);
     Combo1_Click(1);
 }

@@ -2,6 +2,7 @@
 
 #include "config/ui_language.h"
 #include "platform/text_codec.h"
+#include "config/form_language.h"
 #include "shell/dialog_frame.h"
 #include "shell/event_ring.h"
 
@@ -46,7 +47,7 @@ FrmNote::FrmNote(config::EventRecordRing& ring, const config::UiLanguage& langua
 void FrmNote::Form_Load() {
     setWindowTitle(config::Lang(language_, 3300));
     CommandDel->setText(config::Lang(language_, 1015));
-    SetOkCancelCaptions(*this, language_);
+    config::SetOkCancelCaptions(this, language_);
 
     List1->clear();
     for (const QByteArray& record : EventRingLines(ring_)) {

@@ -32,15 +32,3 @@ OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
 
 }  // namespace shell
 
-#include "config/ui_language.h"
-
-namespace shell {
-
-void SetOkCancelCaptions(QDialog& dialog, const config::UiLanguage& language) {
-    if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("CommandOK")))
-        ok->setText(config::Lang(language, 101));
-    if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CommandCancel")))
-        cancel->setText(config::Lang(language, 102));
-}
-
-}  // namespace shell

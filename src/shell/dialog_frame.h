@@ -2,15 +2,9 @@
 // What the program's small dialogs share: a fixed frame without minimise and maximise
 // buttons, and the OK / Cancel row whose buttons carry the names the caption routine
 // looks for.
-#include <QString>
-
 class QBoxLayout;
 class QDialog;
 class QPushButton;
-
-namespace config {
-struct UiLanguage;
-}
 
 namespace shell {
 
@@ -28,9 +22,3 @@ OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 }  // namespace shell
 
-namespace shell {
-
-// Captions of "CommandOK" and "CommandCancel" from the language texts 101 and 102.
-void SetOkCancelCaptions(QDialog& dialog, const config::UiLanguage& language);
-
-}  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "config/app_title.h"
+#include "config/form_language.h"
 #include "config/ui_language.h"
 #include "shell/dialog_frame.h"
 
@@ -27,6 +28,7 @@ QLabel* WrappedLabel(QWidget* parent, const char* name, int width) {
 frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
     : QDialog(parent), language_(language) {
     setObjectName(QStringLiteral("frmAbout"));
+    setProperty(config::kTagProperty, 5052);
     constexpr int kTextWidth = 380;
 
     picIcon = new QLabel(this);
@@ -38,16 +40,13 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
     picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     lblTitle = WrappedLabel(this, "lblTitle", kTextWidth);
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    lblTitle->setFont(titleFont);
     lblVersion = WrappedLabel(this, "lblVersion", kTextWidth);
     lblDescription = WrappedLabel(this, "lblDescription", kTextWidth);
     lblDisclaimer = WrappedLabel(this, "lblDisclaimer", kTextWidth);
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setProperty(config::kTagProperty, 101);
     cmdOK->setDefault(true);  // Enter closes; Esc closes through the dialog's reject
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -76,8 +75,12 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(config::Lang(language_, 5052));
-    cmdOK->setText(config::Lang(language_, 101));
+    config::ApplyFormLanguage(this, language_);
+    // The title stands out in the language font.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    lblTitle->setFont(titleFont);
     lblVersion->setText(config::Lang(language_, 2200) + QStringLiteral(" %1.%2.%3")
                                                             .arg(kVersionMajor)
                                                             .arg(kVersionMinor)

@@ -3,6 +3,7 @@
 // changes them.
 #include "link/FrmEMG.h"
 
+#include "config/ui_language.h"
 #include "link/embedded_info.h"
 #include "platform/text_codec.h"
 
@@ -24,35 +25,43 @@ EmbeddedInfo SampleInfo() {
 
 class EmgViewerTest : public ::testing::Test {
 protected:
+    static config::UiLanguage LanguageOf(int16_t langIndex) {
+        config::UiLanguage language;
+        language.LangIndex = langIndex;
+        return language;
+    }
     platform::TextCodec codec;
+    const config::UiLanguage english = LanguageOf(1);
+    const config::UiLanguage chinese = LanguageOf(2);
     EmbeddedInfo info = SampleInfo();
 };
 
 TEST_F(EmgViewerTest, CaptionsFollowTheLanguageIndex) {
-    FrmEMG english(info, QStringLiteral("ZT319KE"), 1, codec);
-    EXPECT_EQ(english.windowTitle(), "Embedded Message");
-    EXPECT_EQ(english.Label2Caption(), "Area Code");
-    EXPECT_EQ(english.FrameCaption(), "Dealer Information");
+    FrmEMG inEnglish(info, QStringLiteral("ZT319KE"), english, codec);
+    EXPECT_EQ(inEnglish.windowTitle(), "Embedded Message");
+    EXPECT_EQ(inEnglish.Label2Caption(), "Area Code");
+    EXPECT_EQ(inEnglish.FrameCaption(), "Dealer Information");
     const QStringList englishLabels{"Manufacture Code", "Radio Type",  "Frequency",
                                     "Serial Number",    "Producted Date", "Maintained Date",
                                     "Maintained",       "Description", "Version",
                                     "User Code",        "Dealer Code", "Stock Date",
                                     "Sell Date",        "Seller"};
     for (int i = 0; i < FrmEMG::kLabelCount; ++i)
-        EXPECT_EQ(english.Label1Caption(i), englishLabels[i]) << i;
-    EXPECT_EQ(english.findChild<QPushButton*>("CommandClose")->text(), "&Close");
+        EXPECT_EQ(inEnglish.Label1Caption(i), englishLabels[i]) << i;
+    EXPECT_EQ(inEnglish.findChild<QPushButton*>("CommandClose")->text(), "&Close");
+    FrmEMG inChinese(info, QStringLiteral("ZT319KE"), chinese, codec);
+    EXPECT_EQ(inChinese.findChild<QPushButton*>("CommandClose")->text(), QString::fromUtf8("关闭(&C)"));
 
     // Any index other than 1 is Chinese; the second description label is then empty.
     for (int16_t lang : {2, 0, 7}) {
-        FrmEMG chinese(info, QStringLiteral("ZT319KE"), lang, codec);
-        EXPECT_EQ(chinese.windowTitle(), QString::fromUtf8("嵌入信息")) << lang;
-        EXPECT_EQ(chinese.Label1Caption(0), QString::fromUtf8("生产批号"));
-        EXPECT_EQ(chinese.Label1Caption(6), QString::fromUtf8("维修原因"));
-        EXPECT_TRUE(chinese.Label1Caption(7).isEmpty());
-        EXPECT_EQ(chinese.Label1Caption(13), QString::fromUtf8("经手人"));
-        EXPECT_EQ(chinese.FrameCaption(), QString::fromUtf8("经销商信息"));
-        EXPECT_EQ(chinese.findChild<QPushButton*>("CommandClose")->text(),
-                  QString::fromUtf8("关闭(&C)"));
+        const config::UiLanguage language = LanguageOf(lang);
+        FrmEMG viewer(info, QStringLiteral("ZT319KE"), language, codec);
+        EXPECT_EQ(viewer.windowTitle(), QString::fromUtf8("嵌入信息")) << lang;
+        EXPECT_EQ(viewer.Label1Caption(0), QString::fromUtf8("生产批号"));
+        EXPECT_EQ(viewer.Label1Caption(6), QString::fromUtf8("维修原因"));
+        EXPECT_TRUE(viewer.Label1Caption(7).isEmpty());
+        EXPECT_EQ(viewer.Label1Caption(13), QString::fromUtf8("经手人"));
+        EXPECT_EQ(viewer.FrameCaption(), QString::fromUtf8("经销商信息"));
     }
 }
 
@@ -63,7 +72,7 @@ TEST_F(EmgViewerTest, BandByteShowsItsItemAndAnyOtherValueTheFirst) {
     } cases[] = {{0, "Band 1"}, {1, "Band 2"}, {7, "Band 1"}, {-1, "Band 1"}};
     for (const auto& c : cases) {
         info.InfoBand = c.band;
-        FrmEMG viewer(info, QStringLiteral("ZT319KE"), 1, codec);
+        FrmEMG viewer(info, QStringLiteral("ZT319KE"), english, codec);
         EXPECT_EQ(viewer.Combo1Text(1), c.shown) << c.band;
         EXPECT_EQ(viewer.Combo1Text(0), "ZT319KE");
     }
@@ -77,7 +86,7 @@ TEST_F(EmgViewerTest, TextsAreCutAtTheirNulAndTheVersionIsShownAsStored) {
     info.UserCode.assign("\xFF\xFF\xFF\xFF");                           // erased area
     info.FirmwareVersion = QStringLiteral("V2.00  ");
     info.AreaCode = QStringLiteral("0001");
-    FrmEMG viewer(info, QStringLiteral("ZT319KE"), 1, codec);
+    FrmEMG viewer(info, QStringLiteral("ZT319KE"), english, codec);
 
     EXPECT_EQ(viewer.Text1Value(0), "0001");  // hidden, but filled for the printout
     EXPECT_EQ(viewer.Text1Value(1), "ABCDEFGHIJKLMNOP");
@@ -94,7 +103,7 @@ TEST_F(EmgViewerTest, TextsAreCutAtTheirNulAndTheVersionIsShownAsStored) {
 TEST_F(EmgViewerTest, LoadsHiddenAndLeavesTheInformationUnchanged) {
     const EmbeddedInfo before = info;
     {
-        FrmEMG viewer(info, QStringLiteral("ZT319KE"), 2, codec);
+        FrmEMG viewer(info, QStringLiteral("ZT319KE"), chinese, codec);
         EXPECT_FALSE(viewer.isVisible());
         EXPECT_EQ(viewer.Text1Value(1), "2026030900000001");
         viewer.show();
@@ -106,7 +115,7 @@ TEST_F(EmgViewerTest, LoadsHiddenAndLeavesTheInformationUnchanged) {
 }
 
 TEST_F(EmgViewerTest, ShowByDataRefreshesALoadedWindow) {
-    FrmEMG viewer(info, QStringLiteral("ZT319KE"), 1, codec);
+    FrmEMG viewer(info, QStringLiteral("ZT319KE"), english, codec);
     info.DealerCode.assign("D-42");
     info.InfoBand = 1;
     viewer.ShowByData();
