@@ -1,12 +1,32 @@
 // ZT319KE entry point.
+#include "platform/port_catalogue.h"
+#include "platform/processes.h"
+#include "platform/prompts.h"
+#include "platform/system_facts.h"
+#include "platform/user_settings.h"
+#include "shell/command_wiring.h"
+#include "shell/frmMain.h"
+#include "shell/shell_app.h"
+#include "shell/startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZT319KE"));
-    window.resize(800, 600);
+    QApplication application(argc, argv);
+
+    platform::HostSystemFacts facts;
+    platform::QtPrompts prompts;
+    platform::QtUserSettings userSettings;
+    platform::HostProcesses processes;
+    platform::HostPortCatalogue ports(platform::DefaultPortBindingsFile());
+    shell::ShellApp app(QCoreApplication::applicationDirPath(),
+                        {facts, prompts, userSettings, processes, ports});
+    if (!shell::StartUp(app))
+        return shell::kStartupFailedExitCode;
+
+    shell::frmMain window(app, app.Commands);
+    shell::ConnectCommands(app, window);
+    window.Form_Load();
     window.show();
-    return app.exec();
+    return application.exec();
 }

@@ -120,12 +120,8 @@ private:
             const bool isPaste =
                 QObject::disconnect(action, &QAction::triggered, box_, &QLineEdit::paste) ||
                 QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(paste()));
-            if (isPaste) {
-                if (rules_.clipboardKeys)
-                    QObject::connect(action, &QAction::triggered, this, [this] { pasteFiltered(); });
-                else
-                    action->setEnabled(false);
-            }
+            if (isPaste)
+                QObject::connect(action, &QAction::triggered, this, [this] { pasteFiltered(); });
         }
         menu->popup(event->globalPos());
         return true;

@@ -8,7 +8,8 @@
 // is never cut, so a stored value longer than the box's typing limit still shows whole.
 //
 // Besides the characters, every filtered box
-//   - swallows Ctrl+C, Ctrl+V and Ctrl+X (and the other copy, cut and paste keys),
+//   - swallows Ctrl+C, Ctrl+V and Ctrl+X (and the other copy, cut and paste keys); its
+//     context menu still copies, cuts and pastes, the paste through the filter,
 //   - turns Enter into a move of the focus to the next control, as Tab does,
 //   - selects its whole text when it gets the focus (not when its window is reactivated
 //     or a pop-up closes).
@@ -39,7 +40,8 @@ struct InputRules {
     CharRule accept = PrintableChar;
     // Characters the user may bring the text up to; 0 for no limit.
     int maxLength = 0;
-    // True lets copy and cut through and pastes through the filter; false swallows them.
+    // True lets the copy and cut keys through and makes the paste keys paste through the
+    // filter; false swallows them.
     bool clipboardKeys = false;
     // Runs on Enter instead of moving the focus on. The key is swallowed either way.
     std::function<void()> onEnter;

@@ -1,0 +1,460 @@
+#include "shell/frmMain.h"
+
+#include "config/message_tables.h"
+#include "config/ui_language.h"
+#include "platform/numbers.h"
+#include "platform/system_facts.h"
+#include "platform/twips.h"
+#include "platform/user_settings.h"
+#include "shell/channel_pane.h"
+#include "shell/shell_app.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+// Where the splitter sits when the window opens.
+constexpr int kInitialTreeWidth = 2400;
+// The invisible grab strip is wider than the gap it stands for, so it can be caught.
+constexpr int kSplitterGrabWidth = 90;
+
+const QString kKeyProperty = QStringLiteral("languageKey");
+const QString kPositionSection = QStringLiteral("Settings/");
+
+QStyle::StandardPixmap ToolIcon(Command command) {
+    switch (command) {
+    case Command::FileNew: return QStyle::SP_FileIcon;
+    case Command::FileOpen: return QStyle::SP_DialogOpenButton;
+    case Command::FileSave: return QStyle::SP_DialogSaveButton;
+    case Command::RadioRead: return QStyle::SP_ArrowDown;
+    case Command::PortSettings: return QStyle::SP_ComputerIcon;
+    case Command::RadioWrite: return QStyle::SP_ArrowUp;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// A negative size from a tiny window is laid out as nothing.
+int Px(int twips) { return TwipsToPixels(twips < 0 ? 0 : twips); }
+
+}  // namespace
+
+frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
+    : QMainWindow(parent), app_(app), launcher_(launcher) {
+    setObjectName(QStringLiteral("frmMain"));
+    // The bars are switched from the View menu only, never from a context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setMinimumWidth(TwipsToPixels(kMinWindowWidth));
+    layout_.splitterLeft = kInitialTreeWidth;
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateFrame();
+}
+
+frmMain::~frmMain() = default;
+
+// ---- Building the window ---------------------------------------------------------------
+
+void frmMain::CreateMenus() {
+    QSet<QString> submenus;
+    for (const MenuEntry& entry : MenuTable())
+        if (entry.submenu)
+            submenus.insert(QLatin1String(entry.submenu));
+
+    for (const MenuEntry& entry : MenuTable()) {
+        const QString name = QLatin1String(entry.name);
+        QAction* action = nullptr;
+        if (!entry.parent || submenus.contains(name)) {
+            QWidget* owner = entry.parent ? static_cast<QWidget*>(menus_.at(QLatin1String(entry.parent)))
+                                          : static_cast<QWidget*>(menuBar());
+            auto* menu = new QMenu(owner);
+            menu->setObjectName(name);
+            menus_[name] = menu;
+            action = entry.parent ? menus_.at(QLatin1String(entry.parent))->addMenu(menu)
+                                  : menuBar()->addMenu(menu);
+        } else {
+            QMenu* menu = menus_.at(QLatin1String(entry.submenu ? entry.submenu : entry.parent));
+            action = entry.key == 0 ? menu->addSeparator() : menu->addAction(QString());
+        }
+        action->setObjectName(name);
+        action->setProperty(kKeyProperty.toLatin1().constData(), entry.key);
+        if (*entry.shortcut)
+            action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
+        action->setCheckable(entry.checkable);
+        if (entry.command) {
+            const Command command = *entry.command;
+            connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        }
+        actions_[name] = action;
+    }
+}
+
+void frmMain::CreateToolBar() {
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
+    for (const ToolButtonEntry& entry : ToolBarTable()) {
+        const QString key = QLatin1String(entry.key);
+        QAction* button = tbToolBar->addAction(style()->standardIcon(ToolIcon(entry.command)), QString());
+        button->setObjectName(key);
+        button->setProperty(kKeyProperty.toLatin1().constData(), entry.toolTipKey);
+        connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        if (entry.separatorAfter)
+            tbToolBar->addSeparator();
+    }
+}
+
+void frmMain::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    statusText = new QLabel(QStringLiteral("Status"), bar);
+    statusDate = new QLabel(bar);
+    statusTime = new QLabel(bar);
+    for (QLabel* panel : {statusText, statusDate, statusTime})
+        panel->setContentsMargins(6, 0, 6, 0);
+    bar->addWidget(statusText, 1);
+    bar->addPermanentWidget(statusDate);
+    bar->addPermanentWidget(statusTime);
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &frmMain::UpdateClock);
+    UpdateClock();
+    clock_->start();
+}
+
+void frmMain::CreateFrame() {
+    auto* frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    setCentralWidget(frame);
+    frame->installEventFilter(this);
+
+    tvTreeView = new QTreeWidget(frame);
+    tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
+    tvTreeView->setHeaderHidden(true);
+    tvTreeView->setColumnCount(1);
+    // Long node texts scroll sideways rather than being cut short.
+    tvTreeView->setTextElideMode(Qt::ElideNone);
+    tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvTreeView->header()->setStretchLastSection(false);
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
+    });
+
+    auto* placeholder = new PlaceholderChannelPane(frame);
+    pane = placeholder;
+
+    imgSplitter = new QWidget(frame);
+    imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
+    imgSplitter->setCursor(Qt::SplitHCursor);
+    imgSplitter->installEventFilter(this);
+
+    picSplitter = new QWidget(frame);
+    picSplitter->setObjectName(QStringLiteral("picSplitter"));
+    picSplitter->setAutoFillBackground(true);
+    picSplitter->setBackgroundRole(QPalette::Dark);
+    picSplitter->hide();
+}
+
+// ---- Load, language and tree -----------------------------------------------------------
+
+void frmMain::Form_Load() {
+    SuppressToneClick = false;
+    FormLoaded = false;
+    ListRebuilding = true;
+    ApplyMenuSwitches();
+    tvTreeView->show();
+    picSplitter->hide();
+    layout_.splitterLeft = kInitialTreeWidth;
+    picSplitter->raise();
+    ApplyLanguage();
+    actions_.at(QStringLiteral("MnuViewToolBar"))->setChecked(true);
+    actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
+    RestorePosition();
+    LoadShowTree();
+    // The tree opens wide enough for its texts in the current language.
+    const QAbstractItemView* view = tvTreeView;
+    const int treeTextWidth = view->sizeHintForColumn(0) + 2 * tvTreeView->frameWidth() + 4;
+    layout_.splitterLeft = std::max(kInitialTreeWidth, PixelsToTwips(treeTextWidth));
+    ShowListByData();
+    ListRebuilding = false;
+    FormLoaded = true;
+    SizeControls(layout_.splitterLeft);
+}
+
+void frmMain::Form_ReLoad() {
+    ApplyLanguage();
+    LoadShowTree();
+    ShowListByData();
+}
+
+void frmMain::ApplyMenuSwitches() {
+    for (const MenuEntry& entry : MenuTable())
+        actions_.at(QLatin1String(entry.name))->setVisible(MenuShown(entry.shown, app_.State->Views));
+}
+
+void frmMain::ApplyLanguage() {
+    const config::UiLanguage& language = app_.State->Language;
+    for (const MenuEntry& entry : MenuTable())
+        if (entry.key != 0)
+            actions_.at(QLatin1String(entry.name))->setText(config::Lang(language, entry.key));
+    for (const ToolButtonEntry& entry : ToolBarTable()) {
+        QAction* button = toolButton(QLatin1String(entry.key));
+        const QString tip = entry.toolTipKey != 0 ? config::Lang(language, entry.toolTipKey) : QString();
+        button->setText(tip);
+        button->setToolTip(tip);
+    }
+}
+
+void frmMain::LoadShowTree() {
+    const config::AppState& state = *app_.State;
+    dlgCommonDialogFilter = config::MsgDataFile.text(state.Language.LangIndex) +
+                            QStringLiteral(" (*.dat)|*.dat");
+    tvTreeView->clear();
+    std::map<QString, QTreeWidgetItem*> nodes;
+    for (const TreeNodeEntry& entry : TreeTable()) {
+        if (!MenuShown(entry.shown, state.Views))
+            continue;
+        QString text;
+        switch (entry.source) {
+        case TreeTextSource::ModelName: text = state.ModelDisplayName; break;
+        case TreeTextSource::Fixed: text = QString::fromUtf16(kChannelNodeText); break;
+        case TreeTextSource::Language: text = config::Lang(state.Language, entry.textKey); break;
+        }
+        auto* item = entry.parent ? new QTreeWidgetItem(nodes.at(QLatin1String(entry.parent)))
+                                  : new QTreeWidgetItem(tvTreeView);
+        item->setText(0, text);
+        item->setData(0, Qt::UserRole, QLatin1String(entry.key));
+        nodes[QLatin1String(entry.key)] = item;
+        if (entry.expanded)
+            item->setExpanded(true);
+    }
+}
+
+void frmMain::ShowListByData() { pane->ShowListByData(); }
+
+void frmMain::ReShowListByData() { pane->ReShowListByData(); }
+
+// ---- Commands --------------------------------------------------------------------------
+
+void frmMain::RunCommand(Command command) {
+    switch (command) {
+    case Command::FileExit: mnuFileExit_Click(); break;
+    case Command::ToggleToolBar: MnuViewToolBar_Click(); break;
+    case Command::ToggleStatusBar: MnuViewStatusBar_Click(); break;
+    case Command::HelpContents: MnuHelpContent_Click(); break;
+    default: launcher_.launch(command); break;
+    }
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    if (const auto command = CommandForToolButton(key))
+        RunCommand(*command);
+}
+
+void frmMain::tvTreeView_NodeClick(const QString& key) {
+    pane->HideCellEditors();
+    if (const auto command = CommandForTreeKey(key))
+        RunCommand(*command);
+}
+
+QAction* frmMain::menuAction(const QString& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* frmMain::toolButton(const QString& key) const {
+    return tbToolBar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);
+}
+
+void frmMain::MnuViewToolBar_Click() {
+    QAction* item = actions_.at(QStringLiteral("MnuViewToolBar"));
+    tbToolBar->setVisible(item->isChecked());
+    layout()->activate();
+    SizeControls(layout_.splitterLeft);
+}
+
+void frmMain::MnuViewStatusBar_Click() {
+    QAction* item = actions_.at(QStringLiteral("MnuViewStatusBar"));
+    statusBar()->setVisible(item->isChecked());
+    layout()->activate();
+    SizeControls(layout_.splitterLeft);
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::MnuHelpContent_Click() {
+    const bool chinese = app_.State->Language.LangIndex == config::kLangChinese;
+    const QString file = chinese ? QStringLiteral("/ZT319KEC.chm") : QStringLiteral("/ZT319KEE.chm");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(app_.programDir() + file));
+}
+
+// ---- Layout and splitter ---------------------------------------------------------------
+
+FrameMetrics frmMain::MeasureFrame() const {
+    FrameMetrics metrics;
+    metrics.windowWidth = PixelsToTwips(frameGeometry().width());
+    metrics.innerWidth = PixelsToTwips(centralWidget()->width());
+    metrics.toolBarVisible = !tbToolBar->isHidden();
+    metrics.toolBarHeight = PixelsToTwips(tbToolBar->height());
+    metrics.statusBarVisible = !statusBar()->isHidden();
+    metrics.statusBarHeight = PixelsToTwips(statusBar()->height());
+    // The client area below the menu bar holds the tool bar, the frame and the status bar.
+    metrics.innerHeight = PixelsToTwips(centralWidget()->height()) +
+                          (metrics.toolBarVisible ? metrics.toolBarHeight : 0) +
+                          (metrics.statusBarVisible ? metrics.statusBarHeight : 0);
+    return metrics;
+}
+
+void frmMain::SizeControls(double x) {
+    const FrameMetrics metrics = MeasureFrame();
+    layout_ = ComputeFrameLayout(x, metrics);
+    // The frame widget starts below the tool bar; the layout counts from the client top.
+    const int frameTop = metrics.toolBarVisible ? metrics.toolBarTop + metrics.toolBarHeight : 0;
+
+    tvTreeView->setGeometry(Px(layout_.treeLeft), Px(layout_.treeTop - frameTop), Px(layout_.treeWidth),
+                            Px(layout_.treeHeight));
+    imgSplitter->setGeometry(Px(layout_.splitterLeft), Px(layout_.splitterTop - frameTop),
+                             Px(kSplitterGrabWidth), Px(layout_.splitterHeight));
+    imgSplitter->raise();
+
+    int paneWidth = 0;
+    for (const GridPlacement& grid : layout_.grids)
+        paneWidth = std::max(paneWidth, grid.left + grid.width - layout_.grids[0].left);
+    const GridPlacement& first = layout_.grids[0];
+    pane->widget()->setGeometry(Px(first.left), Px(first.top - frameTop), Px(paneWidth), Px(first.height));
+    pane->SizeGrids(layout_);
+    if (SplitterDragging)
+        picSplitter->raise();
+}
+
+void frmMain::imgSplitter_MouseDown() {
+    const DragBar bar = DragBarOnSplitter(layout_.splitterLeft, PixelsToTwips(imgSplitter->y()),
+                                          kSplitterGrabWidth, layout_.splitterHeight);
+    dragBarLeft_ = bar.left;
+    picSplitter->setGeometry(Px(bar.left), Px(bar.top), Px(bar.width), Px(bar.height));
+    picSplitter->show();
+    picSplitter->raise();
+    SplitterDragging = true;
+}
+
+void frmMain::imgSplitter_MouseMove(int mouseX) {
+    if (!SplitterDragging)
+        return;
+    dragBarLeft_ = ClampSplitterDrag(layout_.splitterLeft + mouseX, PixelsToTwips(frameGeometry().width()));
+    picSplitter->move(Px(dragBarLeft_), picSplitter->y());
+}
+
+void frmMain::imgSplitter_MouseUp() {
+    if (!SplitterDragging)
+        return;
+    SizeControls(dragBarLeft_);
+    picSplitter->hide();
+    SplitterDragging = false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        SizeControls(layout_.splitterLeft);
+    } else if (watched == imgSplitter) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton)
+                imgSplitter_MouseDown();
+            return true;
+        case QEvent::MouseMove:
+            imgSplitter_MouseMove(PixelsToTwips(qRound(mouse->position().x())));
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() == Qt::LeftButton)
+                imgSplitter_MouseUp();
+            return true;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (width() < TwipsToPixels(kMinWindowWidth))
+        resize(TwipsToPixels(kMinWindowWidth), height());
+}
+
+// ---- Position, clock and shutdown ------------------------------------------------------
+
+void frmMain::RestorePosition() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    platform::UserSettings& settings = app_.Services.userSettings;
+    auto twips = [&settings](const char* key, int fallback) {
+        const QString text = settings.value(kPositionSection + QLatin1String(key)).toString();
+        return platform::IsNumeric(text) ? static_cast<int>(platform::ToDouble(text)) : fallback;
+    };
+    const QRect stored(TwipsToPixels(twips("MainLeft", 0)), TwipsToPixels(twips("MainTop", 0)),
+                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()))),
+                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()))));
+    // A position on a screen that is no longer there would leave the window out of reach.
+    const bool reachable = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
+                                       [&stored](const QScreen* s) { return s->geometry().intersects(stored); });
+    move(reachable ? stored.topLeft() : area.topLeft());
+    resize(stored.size());
+}
+
+void frmMain::SavePosition() {
+    platform::UserSettings& settings = app_.Services.userSettings;
+    auto store = [&settings](const char* key, int pixels) {
+        settings.setValue(kPositionSection + QLatin1String(key), QString::number(PixelsToTwips(pixels)));
+    };
+    store("MainLeft", x());
+    store("MainTop", y());
+    store("MainWidth", width());
+    store("MainHeight", height());
+}
+
+void frmMain::UpdateClock() {
+    statusDate->setText(app_.Services.facts.shortDate());
+    statusTime->setText(app_.Services.facts.shortTime());
+}
+
+void frmMain::Form_Unload() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip)
+            window->close();
+    if (!isMinimized())
+        SavePosition();
+    ShutDown(app_);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+}  // namespace shell

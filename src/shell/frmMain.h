@@ -1,0 +1,114 @@
+#pragma once
+// The main window: menus, tool bar, category tree, channel pane with the splitter between
+// them, and the status bar. It lives for the whole run; closing it ends the program.
+#include "config/main_window_hooks.h"
+#include "shell/commands.h"
+#include "shell/frame_layout.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace shell {
+
+class ChannelPane;
+struct ShellApp;
+
+class frmMain : public QMainWindow, public config::MainWindowHooks {
+    Q_OBJECT
+
+public:
+    // Commands the window does not carry out itself go to `launcher`.
+    frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Prepares the window before it is shown: switches, language, position, tree, list.
+    void Form_Load();
+    // Applies the current language again: captions, tree and channel list.
+    void Form_ReLoad();
+    // Rebuilds the category tree and the data-file filter in the current language.
+    void LoadShowTree();
+    // Lays the window out for a tree width of x twips.
+    void SizeControls(double x);
+    void ShowListByData();
+    void ReShowListByData() override;
+
+    // The one place where menu items, tool-bar buttons and tree nodes end up.
+    void RunCommand(Command command);
+    void tbToolBar_ButtonClick(const QString& key);
+    void tvTreeView_NodeClick(const QString& key);
+
+    // The filter of the data-file open and save dialogs, in the program's "a|b" form.
+    const QString& DataFileFilter() const { return dlgCommonDialogFilter; }
+
+    QAction* menuAction(const QString& name) const;
+    QAction* toolButton(const QString& key) const;
+    QTreeWidget* tree() const { return tvTreeView; }
+    QToolBar* toolBar() const { return tbToolBar; }
+    QWidget* splitter() const { return imgSplitter; }
+    QWidget* splitterBar() const { return picSplitter; }
+    ChannelPane& channelPane() const { return *pane; }
+    // The last layout applied, in twips.
+    const FrameLayout& frameLayout() const { return layout_; }
+
+    // Form state the channel grid reads.
+    bool ListRebuilding = false;
+    bool FormLoaded = false;
+    bool SuppressToneClick = false;
+    bool SplitterDragging = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateFrame();
+    void ApplyLanguage();
+    void ApplyMenuSwitches();
+    void RestorePosition();
+    void SavePosition();
+    void UpdateClock();
+    FrameMetrics MeasureFrame() const;
+
+    void imgSplitter_MouseDown();
+    void imgSplitter_MouseMove(int mouseX);
+    void imgSplitter_MouseUp();
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    void mnuFileExit_Click();
+    void MnuHelpContent_Click();
+    void Form_Unload();
+
+    ShellApp& app_;
+    CommandLauncher& launcher_;
+
+    std::map<QString, QAction*> actions_;  // menu items and menus by name
+    std::map<QString, QMenu*> menus_;
+    QToolBar* tbToolBar = nullptr;
+    QTreeWidget* tvTreeView = nullptr;
+    QWidget* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+    ChannelPane* pane = nullptr;
+    QLabel* statusText = nullptr;
+    QLabel* statusDate = nullptr;
+    QLabel* statusTime = nullptr;
+    QTimer* clock_ = nullptr;
+
+    QString dlgCommonDialogFilter;
+    FrameLayout layout_;
+    int dragBarLeft_ = 0;  // twips, while the splitter is dragged
+};
+
+}  // namespace shell

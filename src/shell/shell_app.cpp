@@ -1,0 +1,10 @@
+#include "shell/shell_app.h"
+
+namespace shell {
+
+ShellApp::ShellApp(const QString& programDir, PlatformServices services)
+    : Services(services), State(std::make_unique<config::AppState>()) {
+    State->Language.ProgramDir = programDir;
+}
+
+}  // namespace shell

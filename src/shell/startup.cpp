@@ -1,0 +1,97 @@
+#include "shell/startup.h"
+
+#include "config/app_title.h"
+#include "config/band_limits.h"
+#include "config/message_tables.h"
+#include "platform/port_catalogue.h"
+#include "platform/profile_file.h"
+#include "platform/prompts.h"
+#include "platform/system_facts.h"
+#include "shell/settings_files.h"
+#include "shell/shell_app.h"
+
+#include <clocale>
+
+namespace shell {
+namespace {
+
+constexpr config::BilingualText kMySetupMissing{
+    u"The settings file \"%1\" is missing or cannot be read.\r\n"
+    u"Restore the file from the program's installation, then start the program again.",
+    u"设置文件“%1”不存在或无法读取。\r\n请从程序的安装文件中恢复该文件，然后重新启动程序。"};
+constexpr config::BilingualText kMySetupBadKey{
+    u"The settings file \"%1\" has no usable value for \"%2\": a whole number from "
+    u"-32768 to 32767 is needed.\r\nCorrect the file, then start the program again.",
+    u"设置文件“%1”中“%2”的值无效：需要 -32768 到 32767 之间的整数。\r\n"
+    u"请修改该文件，然后重新启动程序。"};
+
+void ReportMySetupError(ShellApp& app, const QString& path, const MySetupError& error) {
+    const int16_t lang = app.State->Language.LangIndex;
+    const QString text = error.key.isEmpty() ? kMySetupMissing.text(lang).arg(path)
+                                             : kMySetupBadKey.text(lang).arg(path, error.key);
+    app.Services.prompts.messageBox(text, config::kAppTitle.toString(), platform::Buttons::Ok,
+                                    platform::Icon::Exclamation);
+}
+
+// The saved port when the system lists it, else the first listed port (0 for none).
+int16_t CheckedPort(int16_t saved, const platform::PortCatalogue& ports) {
+    return platform::IsComPortPresent(ports, saved) ? saved : platform::GetFirstComPort(ports);
+}
+
+}  // namespace
+
+void UseDotDecimalSeparator() {
+    // Qt sets the whole C locale from the environment; numbers stay in the C form.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+bool StartUp(ShellApp& app) {
+    config::AppState& state = *app.State;
+    UseDotDecimalSeparator();
+
+    const bool chinese = app.Services.facts.systemDefaultLcid() == platform::lcid::ChineseSimplified;
+    config::SetLanguage(state.Language, chinese ? config::kLangChinese : config::kLangEnglish);
+
+    state.ModelCode = QStringLiteral("319KEN");
+    state.ModelDisplayName = QStringLiteral("ZT319KE");
+    state.CurChannelSet = config::ChannelSet::Normal;
+    state.CurBand = 0;
+    config::SetRangeDescriptions(state.Ranges, state.CurBand);
+
+    state.IsVistaOS = app.Services.facts.osVersion().isWindows6_0() ? 1 : 0;
+
+    const QString setupPath = MySetupPath(app.programDir());
+    const auto read = ReadMySetup(setupPath);
+    if (const auto* error = std::get_if<MySetupError>(&read)) {
+        ReportMySetupError(app, setupPath, *error);
+        return false;
+    }
+    const MySetup& setup = std::get<MySetup>(read);
+    state.CommPortNo = setup.comPort;
+    state.CommHandshaking = setup.Handshaking;
+    state.CommStopBits = setup.StopBit;
+    state.FactoryFresFlag = setup.FactoryFres;
+
+    // That Windows version lists ports the program cannot check; its saved port stands.
+    if (state.IsVistaOS == 0)
+        state.CommPortNo = CheckedPort(state.CommPortNo, app.Services.ports);
+    const QString section = QStringLiteral("language");
+    if (setup.IsFirstRun)
+        platform::WriteProfileString(setupPath, section, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
+    platform::WriteProfileString(setupPath, section, QStringLiteral("comPort"),
+                                 QString::number(state.CommPortNo));
+
+    config::InitHyperRanges(state.Hyper);
+    print::InitPrintText(app.PrintTexts);
+    config::InitViewFlags(state.Views);
+
+    channels::LoadBatchFlags(app.BatchItemFlags, app.programDir());
+    state.FeatureFlags = LoadFeatureFlags(app.programDir());
+    return true;
+}
+
+void ShutDown(ShellApp& app) {
+    SaveFeatureFlags(app.State->FeatureFlags, app.programDir());
+}
+
+}  // namespace shell
