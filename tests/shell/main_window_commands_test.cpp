@@ -70,6 +70,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, LanguageSwitchToChineseAndBackReloadsTheMainWindow) {
     const QStringList english = languageFacets();
+    ASSERT_EQ(english.size(), 10);  // seven menus, one item, one tree node, the filter
     EXPECT_EQ(english.last(), "Data File (*.dat)|*.dat");
 
     scriptDialog("CommandOK", "Combo1", 1);
