@@ -39,8 +39,7 @@ void RadioCommands::mnuProRead_Click() {
         return;
     if (!Confirmed(config::MsgReadConfirm.text(state_.Language.LangIndex)))
         return;
-    link_.InitCommData();
-    link_.InitReadPlan();
+    link_.PrepareRead();
     link_.RunProgress();
 }
 
@@ -49,7 +48,6 @@ void RadioCommands::MnuProWrite_Click() {
         return;
     if (!Confirmed(config::MsgWriteConfirm.text(state_.Language.LangIndex)))
         return;
-    link_.InitCommData();
     if (!link_.PrepareWrite()) {
         link_.AbandonExchange();
         return;
@@ -60,7 +58,7 @@ void RadioCommands::MnuProWrite_Click() {
 void RadioCommands::ReadRMGDataFromRadio() {
     if (!Open(kModeInfo))
         return;
-    link_.InitCommData();
+    link_.PrepareInformationRead();
     link_.StartProgramSession();
 }
 

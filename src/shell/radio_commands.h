@@ -26,13 +26,13 @@ public:
     virtual bool OpenCommPort() = 0;
     // Closes the port opened for a command that starts no exchange, back to idle.
     virtual void AbandonExchange() = 0;
-    // The memory image with its default bytes.
-    virtual void InitCommData() = 0;
-    // The block plan of a read.
-    virtual void InitReadPlan() = 0;
-    // Builds the image from the current data and the block plan of a write; false when a
-    // block could not be built (its message has been shown).
+    // Before a read: the memory image with its default bytes and the block plan.
+    virtual void PrepareRead() = 0;
+    // Before a write: the default image, the image built from the current data and the
+    // block plan; false when a block could not be built (its message has been shown).
     virtual bool PrepareWrite() = 0;
+    // Before an embedded-information read: the memory image with its default bytes.
+    virtual void PrepareInformationRead() = 0;
     // Shows the progress window modally; the exchange runs and ends inside it.
     virtual void RunProgress() = 0;
     // Starts the embedded-information exchange without a progress window.

@@ -36,12 +36,12 @@ public:
         portOpen = false;
         mode = 0;
     }
-    void InitCommData() override { steps << "init image"; }
-    void InitReadPlan() override { steps << "read plan"; }
+    void PrepareRead() override { steps << "prepare read"; }
     bool PrepareWrite() override {
-        steps << "build image";
+        steps << "prepare write";
         return imageBuilds;
     }
+    void PrepareInformationRead() override { steps << "default image"; }
     void RunProgress() override { steps << "progress"; }
     void StartProgramSession() override { steps << "session"; }
 };
@@ -66,7 +66,7 @@ protected:
 TEST_F(RadioCommandsTest, ReadConfirmedRunsTheExchangeInTheProgressWindow) {
     doc.prompts.answer(Answer::Ok);
     radio.mnuProRead_Click();
-    EXPECT_EQ(link.steps, (QStringList{"mode 1", "open", "init image", "read plan", "progress"}));
+    EXPECT_EQ(link.steps, (QStringList{"mode 1", "open", "prepare read", "progress"}));
     ASSERT_EQ(doc.prompts.shown().size(), 1u);
     EXPECT_EQ(doc.prompts.shown()[0].text, config::MsgReadConfirm.text(1));
     EXPECT_EQ(doc.prompts.shown()[0].icon, platform::Icon::Question);
@@ -109,7 +109,7 @@ TEST_F(RadioCommandsTest, WriteAsksNoSaveQuestionAndBuildsTheImageBeforeTheExcha
     radio.MnuProWrite_Click();
     ASSERT_EQ(doc.prompts.shown().size(), 1u);
     EXPECT_EQ(doc.prompts.shown()[0].text, config::MsgWriteConfirm.text(1));
-    EXPECT_EQ(link.steps, (QStringList{"mode 2", "open", "init image", "build image", "progress"}));
+    EXPECT_EQ(link.steps, (QStringList{"mode 2", "open", "prepare write", "progress"}));
 }
 
 TEST_F(RadioCommandsTest, PathsWithoutAnExchangeLeaveThePortClosedAndTheLinkIdle) {
@@ -128,7 +128,7 @@ TEST_F(RadioCommandsTest, PathsWithoutAnExchangeLeaveThePortClosedAndTheLinkIdle
         {"write cancelled", true, true, {Answer::Cancel}, &shell::RadioCommands::MnuProWrite_Click,
          {"mode 2", "open", "abandon"}},
         {"write, image refused", true, false, {Answer::Ok}, &shell::RadioCommands::MnuProWrite_Click,
-         {"mode 2", "open", "init image", "build image", "abandon"}},
+         {"mode 2", "open", "prepare write", "abandon"}},
         {"information, no port", false, true, {}, &shell::RadioCommands::ReadRMGDataFromRadio,
          {"mode 3", "open", "mode 0"}},
     };
@@ -150,7 +150,7 @@ TEST_F(RadioCommandsTest, InformationReadStartsTheSessionWithoutAnyQuestion) {
     Modify();
     radio.ReadRMGDataFromRadio();
     EXPECT_TRUE(doc.prompts.shown().empty());
-    EXPECT_EQ(link.steps, (QStringList{"mode 3", "open", "init image", "session"}));
+    EXPECT_EQ(link.steps, (QStringList{"mode 3", "open", "default image", "session"}));
     EXPECT_EQ(link.mode, 3);
 }
 
