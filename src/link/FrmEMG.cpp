@@ -151,12 +151,7 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
     layout->addLayout(main);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    // The boxes are disabled only so nothing can be typed; their values stay as legible
-    // as ordinary text.
-    QPalette readable = palette();
-    for (auto role : {QPalette::Text, QPalette::ButtonText})
-        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
-    setPalette(readable);
+    shell::KeepDisabledTextReadable(*this);
     shell::MakeFixedDialog(*this);
     Form_Load();
 }

@@ -56,6 +56,7 @@ FrmModel::FrmModel(config::AppState& state, platform::Prompts& prompts,
     layout->addSpacing(8);
     const OkCancelButtons buttons = AddOkCancelRow(*this, *layout);
     MakeFixedDialog(*this);
+    KeepDisabledTextReadable(*this);
 
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(1); });
     connect(buttons.ok, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);

@@ -13,6 +13,13 @@ void MakeFixedDialog(QDialog& dialog) {
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void KeepDisabledTextReadable(QWidget& window) {
+    QPalette palette = window.palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    window.setPalette(palette);
+}
+
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
     OkCancelButtons buttons;
     buttons.ok = new QPushButton(&dialog);

@@ -5,11 +5,16 @@
 class QBoxLayout;
 class QDialog;
 class QPushButton;
+class QWidget;
 
 namespace shell {
 
 // Fixed border sized to the contents, title bar with only the close button.
 void MakeFixedDialog(QDialog& dialog);
+
+// Display-only boxes are disabled so nothing can be typed into them; their values stay
+// as legible as ordinary text.
+void KeepDisabledTextReadable(QWidget& window);
 
 struct OkCancelButtons {
     QPushButton* ok = nullptr;
