@@ -1,6 +1,6 @@
 #include "shell/command_wiring.h"
 
-#include "shell/file_dialog_wiring.h"
+#include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
 
@@ -9,7 +9,7 @@ namespace shell {
 // One line per command, added as the window or routine behind it is built. A command
 // that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
-    ConnectFileAndDialogCommands(app, window);
+    ConnectDocumentAndRadioCommands(app, window);
 }
 
 }  // namespace shell
