@@ -7,10 +7,7 @@
 #include "config/defaults.h"
 #include "config/message_tables.h"
 #include "config/modified.h"
-#include "shell/command_wiring.h"
-#include "shell/frmMain.h"
-#include "shell/startup.h"
-#include "shell_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,20 +23,12 @@ namespace {
 
 using platform::Answer;
 
-class MainWindowCommandsTest : public shell_testing::ShellFixture {
+class MainWindowCommandsTest : public shell_testing::MainWindowFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        ASSERT_TRUE(shell::StartUp(makeApp()));
-        window = std::make_unique<shell::frmMain>(*app, app->Commands);
-        shell::ConnectCommands(*app, *window);
-        window->Form_Load();
-        window->show();
-        prompts.clear();
+        MainWindowFixture::SetUp();
+        openMainWindow();
     }
-
-    config::AppState& state() { return *app->State; }
-    void trigger(const char* menuItem) { window->menuAction(QLatin1String(menuItem))->trigger(); }
 
     // Answers the next modal dialog by choosing `comboIndex` in its list (if any) and
     // pressing the button named `button`.
@@ -64,8 +53,6 @@ protected:
         facets << window->DataFileFilter();
         return facets;
     }
-
-    std::unique_ptr<shell::frmMain> window;
 };
 
 TEST_F(MainWindowCommandsTest, LanguageSwitchToChineseAndBackReloadsTheMainWindow) {
@@ -108,7 +95,7 @@ TEST_F(MainWindowCommandsTest, ModelDialogBandChangeMakesNewDataWithBandTwoLimit
     EXPECT_EQ(state().CurBand, 1);
     EXPECT_EQ(state().Ranges.TxLowLimit[0], 144.0);
     EXPECT_EQ(state().CurFileName, "new.dat");
-    EXPECT_EQ(config::FindChannelIndexByNumber(state().ChannelTable, state().CurConfig.ChannelCount, 30), -1);
+    EXPECT_EQ(find(30), -1);
     EXPECT_FALSE(config::IsModified(state()));
 }
 
@@ -118,12 +105,12 @@ TEST_F(MainWindowCommandsTest, NewFromTheToolBarAndInitialiseFromTheMenu) {
     prompts.answer(Answer::Cancel);  // clear all? no
     window->toolButton(QStringLiteral("TNewFile"))->trigger();
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{config::MsgClearAll.text(1)});
-    EXPECT_GE(config::FindChannelIndexByNumber(state().ChannelTable, state().CurConfig.ChannelCount, 30), 0);
+    EXPECT_GE(find(30), 0);
 
     prompts.clear();
     trigger("MnuSetInit");  // unmodified: no question at all
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(config::FindChannelIndexByNumber(state().ChannelTable, state().CurConfig.ChannelCount, 30), -1);
+    EXPECT_EQ(find(30), -1);
     EXPECT_EQ(state().CurFileName, "new.dat");
 }
 

@@ -9,10 +9,7 @@
 #include "config/new_file_data.h"
 #include "config/version_table.h"
 #include "link/FrmEMG.h"
-#include "shell/command_wiring.h"
-#include "shell/frmMain.h"
-#include "shell/startup.h"
-#include "shell_fixture.h"
+#include "main_window_fixture.h"
 #include "support/event_wait.h"
 #include "support/qt_printers.h"
 #include "support/pty_radio.h"
@@ -27,29 +24,18 @@ namespace {
 using platform::Answer;
 using testing_support::WaitFor;
 
-class MainWindowRadioTest : public shell_testing::ShellFixture {
+class MainWindowRadioTest : public shell_testing::MainWindowFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(line.ok());
-        ports.list = {{1, line.devicePath()}};
-        ASSERT_TRUE(shell::StartUp(makeApp()));
-        // The version table and new data, as the whole start-up makes them.
-        config::LoadVersionInfo(state());
-        config::NewFileData(state());
-        window = std::make_unique<shell::frmMain>(*app, app->Commands);
-        shell::ConnectCommands(*app, *window);
-        window->Form_Load();
-        window->show();
+        ports.list = {{1, line.devicePath()}};  // the radio on COM1
+        openMainWindow([this] {
+            // The version table and new data, as the whole start-up makes them.
+            config::LoadVersionInfo(state());
+            config::NewFileData(state());
+        });
         prompts.acknowledgeOkBoxes();  // the completion messages
-        prompts.clear();
-    }
-
-    config::AppState& state() { return *app->State; }
-    void trigger(const char* menuItem) { window->menuAction(QLatin1String(menuItem))->trigger(); }
-    int16_t find(int number) {
-        return config::FindChannelIndexByNumber(state().ChannelTable, state().CurConfig.ChannelCount,
-                                                static_cast<int16_t>(number));
     }
 
     // The progress window runs until the exchange closes it.
@@ -70,7 +56,6 @@ protected:
 
     testing_support::SimulatedRadio radio;
     testing_support::PtyRadio line{radio};
-    std::unique_ptr<shell::frmMain> window;
 };
 
 TEST_F(MainWindowRadioTest, WriteThenReadGivesBackTheConfigurationAndSaveAsKeepsIt) {
