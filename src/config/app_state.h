@@ -54,20 +54,11 @@ struct AppState {
     int16_t RadioStunned = 0;
     std::array<int16_t, 3> GridPasteReady{};  // per grid of the main window: paste allowed
 
-    VersionTable Versions;  // from Version.ini, filled once at start-up
+    // From Version.ini, filled once at start-up; until then the built-in table.
+    VersionTable Versions = BuiltInVersionTable();
 
-    // The radio model's name as shown.
+    // The model's name as shown (tree root, captions).
     QString ModelDisplayName = QStringLiteral("ZT319KE");
-    // Serial-port settings read from mysetup.ini at start-up; the port dialog and the
-    // automatic port search change them.
-    int16_t CommPortNo = 0;
-    int16_t CommHandshaking = 0;
-    int16_t CommStopBits = 1;
-    int16_t IsVistaOS = 0;  // 1 only on the Windows version that lists COM1 to COM16
-
-    // The radio's feature flags (5-tone, 2-tone, DTMF, scrambler) as its identification
-    // reported them; kept in Setting.ini between runs.
-    std::array<int16_t, 4> FeatureFlags{};
 };
 
 }  // namespace config

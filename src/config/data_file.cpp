@@ -32,7 +32,10 @@ public:
 
     bool write(const QByteArray& head) {
         QByteArray content;
-        if (QFileInfo::exists(file_.fileName())) {
+        const QFileInfo target(file_.fileName());
+        if (target.exists()) {
+            if (!target.isWritable())
+                return false;  // replacing it would overrule the user's protection
             QFile existing(file_.fileName());
             if (!existing.open(QIODevice::ReadOnly))
                 return false;
@@ -66,7 +69,7 @@ struct LoadedDocument {
 enum class ReadOutcome { Loaded, Damaged, Refused };
 
 // Reads the data file and its channel file into `doc`, asking the version question where
-// needed. Shows every message itself.
+// needed. Shows the messages of a refused file; the caller reports a damaged one.
 ReadOutcome ReadDocument(AppState& state, const QString& path, LoadedDocument& doc,
                          platform::Prompts& prompts, platform::Processes& processes) {
     QFile file(path);
@@ -161,6 +164,7 @@ bool SaveFile(AppState& state, platform::Prompts& prompts) {
 
     RadioConfig toSave = state.CurConfig;
     toSave.Band = state.CurBand;
+    toSave.Version.assign(kProgramVersion);  // what this program writes, always readable again
     const int count = ValidSlotCount(toSave.ChannelCount);
     QByteArray channelBytes;
     channelBytes.reserve(count * kChannelRecordSize);

@@ -7,6 +7,7 @@
 // was asked to read. A save writes each file beside its target and replaces the target at
 // the end; a file is never shortened (records past the new count stay behind).
 #include "config/channel_table.h"
+#include "config/record_io.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ namespace config {
 struct AppState;
 class MainWindowHooks;
 
-inline constexpr int kDataRecordSize = 13111;
-inline constexpr int kChannelRecordSize = 89;
+inline constexpr int kDataRecordSize = kFileSize<RadioConfig>;         // 13111
+inline constexpr int kChannelRecordSize = kFileSize<ChannelRecord>;    // 89
 inline constexpr qint64 kV101FileSize = 13107;
 inline constexpr qint64 kV100FileSize = 11901;
 

@@ -12,6 +12,12 @@ constexpr int16_t kDefaultCtcssIndex = 20;
 constexpr int16_t kDefaultCustomCtcss = 1511;  // 151.1 Hz
 constexpr char kNoOffset[] = "000000000";
 
+// The own 2-tone signal: 321.7 Hz and 928.1 Hz (Hz x 10) with their divisors.
+constexpr uint16_t kOwnTone1 = 3217;
+constexpr uint16_t kOwnTone2 = 9281;
+constexpr uint16_t kOwnDivisor1 = 14920;
+constexpr uint16_t kOwnDivisor2 = 5172;
+
 // Every field 0, the name a NUL followed by spaces.
 ChannelRecord BlankChannel(int number) {
     ChannelRecord r;
@@ -52,18 +58,18 @@ void SetDtmfDefaults(DtmfSettings& d) {
     d.Sidetone = 0;
 }
 
-// Own signal 321.7 Hz / 928.1 Hz in format A-B; tones A..D 321.7, 928.1, 626.5, 2043.8 Hz.
+// The own signal in format A-B; tones A..D 321.7, 928.1, 626.5, 2043.8 Hz.
 void SetTwoToneHeaderDefaults(TwoToneSettings& t) {
-    t.DecodeTone1 = 3217;
-    t.DecodeTone2 = 9281;
+    t.DecodeTone1 = kOwnTone1;
+    t.DecodeTone2 = kOwnTone2;
     t.DecodeFormat = 0;
-    t.DecodeDivisor1 = 14920;
-    t.DecodeDivisor2 = 5172;
+    t.DecodeDivisor1 = kOwnDivisor1;
+    t.DecodeDivisor2 = kOwnDivisor2;
     t.EncodeList4 = 0;
     t.DecodeResponse = 0;
     t.Sidetone = 0;
-    t.ToneA = 3217;
-    t.ToneB = 9281;
+    t.ToneA = kOwnTone1;
+    t.ToneB = kOwnTone2;
     t.ToneC = 6265;
     t.ToneD = 20438;
     t.EncodeList0 = 5;  // 0.5 s
@@ -80,10 +86,10 @@ void SetTwoToneEntryDefaults(TwoToneSettings& t) {
     }
     TwoToneEntry& first = t.Entry[0];
     first.Flag = 0;
-    first.Divisor1 = 14920;
-    first.Divisor2 = 5172;
-    first.Tone1 = 3217;
-    first.Tone2 = 9281;
+    first.Divisor1 = kOwnDivisor1;
+    first.Divisor2 = kOwnDivisor2;
+    first.Tone1 = kOwnTone1;
+    first.Tone2 = kOwnTone2;
 }
 
 void SetFiveToneDefaults(FiveToneSettings& f) {

@@ -1,6 +1,7 @@
 #include "config/form_language.h"
 
 #include "platform/numbers.h"
+#include "platform/profile_file.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 namespace config {
 namespace {
@@ -39,7 +41,21 @@ int leadingKey(const QString& text) {
     return value > 0 && value < 1e9 ? static_cast<int>(RoundHalfEven(value)) : 0;
 }
 
-int tagKey(const QObject* object) { return wholeKey(object->property(kTagProperty).toString()); }
+// The texts of section "OTHER", read once for a whole window: the same texts Lang gives,
+// without reading the file again for every control.
+class OtherTexts {
+public:
+    explicit OtherTexts(const UiLanguage& language)
+        : texts_(platform::GetProfileSection(LangFile(language), QStringLiteral("OTHER"))) {}
+    QString operator()(int key) const { return texts_.value(QString::number(key)); }
+
+private:
+    QHash<QString, QString> texts_;
+};
+
+int tagKey(const QObject* object) {
+    return wholeKey(object->property(kTagProperty).toString());
+}
 
 // The tool-tip key of an object: its "toolTipTag", or else the key its tool-tip text
 // names, which then moves into "toolTipTag" so that the next language finds it.
@@ -53,9 +69,9 @@ int toolTipKey(QObject* object, const QString& toolTip, KeyOfText keyOfText) {
     return key;
 }
 
-void applyFont(QWidget* window, const UiLanguage& language) {
-    const QString family = Lang(language, kFontNameKey).trimmed();
-    const int size = wholeKey(Lang(language, kFontSizeKey));
+void applyFont(QWidget* window, const QList<QWidget*>& controls, const OtherTexts& lang) {
+    const QString family = lang(kFontNameKey).trimmed();
+    const int size = wholeKey(lang(kFontSizeKey));
     const auto adapt = [&](QWidget* widget) {
         QFont font = widget->font();
         if (!family.isEmpty())
@@ -65,11 +81,11 @@ void applyFont(QWidget* window, const UiLanguage& language) {
         widget->setFont(font);
     };
     adapt(window);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        adapt(child);
+    for (QWidget* control : controls)
+        adapt(control);
 }
 
-void applyToAction(QAction* action, const UiLanguage& language) {
+void applyToAction(QAction* action, const OtherTexts& lang) {
     int key = tagKey(action);
     if (key == 0) {
         // A menu item designed with its key as its caption.
@@ -78,50 +94,76 @@ void applyToAction(QAction* action, const UiLanguage& language) {
             action->setProperty(kTagProperty, key);
     }
     if (key > 0)
-        action->setText(Lang(language, key));
+        action->setText(lang(key));
     if (const int tip = toolTipKey(action, action->toolTip(), wholeKey))
-        action->setToolTip(Lang(language, tip));
+        action->setToolTip(lang(tip));
 }
 
-void applyToTabs(QTabBar* tabs, const UiLanguage& language) {
+void applyToTabs(QTabBar* tabs, const OtherTexts& lang) {
     for (int i = 0; i < tabs->count(); ++i) {
         const QVariant data = tabs->tabData(i);
         QVariantMap keys = data.typeId() == QMetaType::QVariantMap
                                ? data.toMap()
                                : QVariantMap{{QLatin1String(kTagProperty), data}};
         if (const int key = wholeKey(keys.value(QLatin1String(kTagProperty)).toString()))
-            tabs->setTabText(i, Lang(language, key));
+            tabs->setTabText(i, lang(key));
         int tip = wholeKey(keys.value(QLatin1String(kToolTipTagProperty)).toString());
         if (tip == 0 && (tip = wholeKey(tabs->tabToolTip(i))) > 0) {
             keys.insert(QLatin1String(kToolTipTagProperty), tip);
             tabs->setTabData(i, keys);
         }
         if (tip > 0)
-            tabs->setTabToolTip(i, Lang(language, tip));
+            tabs->setTabToolTip(i, lang(tip));
     }
 }
 
-void applyToWidget(QWidget* widget, const UiLanguage& language) {
+void applyToWidget(QWidget* widget, const OtherTexts& lang) {
     if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction())
         return;  // shows its action, which has its own keys
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (const int key = tagKey(label))
-            label->setText(Lang(language, key));
-    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-        applyToTabs(tabs, language);
-    } else if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
+            label->setText(lang(key));
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        applyToTabs(tabs, lang);
+        return;
+    }
+    if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(Lang(language, key));
+            button->setText(lang(key));
         else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            frame->setTitle(Lang(language, key));
+            frame->setTitle(lang(key));
     }
     if (const int tip = toolTipKey(widget, widget->toolTip(), leadingKey))
-        widget->setToolTip(Lang(language, tip));
+        widget->setToolTip(lang(tip));
 }
 
-// Every action the window shows: its own and those of its menus, menu bars and tool bars,
-// each once.
-QList<QAction*> actionsOf(QWidget* window) {
+// A window parented to another (a dialog it opened) is not one of its controls.
+bool isWindowOfItsOwn(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+// The window's controls in creation order, depth first; its menus and tool bars count,
+// windows of their own parented to it and their controls do not.
+QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    const std::function<void(const QObject*)> walk = [&](const QObject* parent) {
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || isWindowOfItsOwn(widget))
+                continue;
+            controls.append(widget);
+            walk(widget);
+        }
+    };
+    walk(window);
+    return controls;
+}
+
+// Every action the window and its controls own or show, each once.
+QList<QAction*> actionsOf(QWidget* window, const QList<QWidget*>& controls) {
     QList<QAction*> actions;
     QSet<QAction*> seen;
     const auto add = [&](QAction* action) {
@@ -130,31 +172,40 @@ QList<QAction*> actionsOf(QWidget* window) {
             actions.append(action);
         }
     };
-    for (QAction* action : window->findChildren<QAction*>())
-        add(action);
-    for (QAction* action : window->actions())
-        add(action);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        for (QAction* action : child->actions())
+    QList<QWidget*> holders = controls;
+    holders.prepend(window);
+    for (QWidget* holder : holders) {
+        for (QAction* action :
+             holder->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
             add(action);
+        for (QAction* action : holder->actions())
+            add(action);
+    }
     return actions;
 }
 
 void setButtonText(QWidget* window, const char* name, const QString& text) {
-    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(name)))
-        button->setText(text);
+    for (QWidget* control : controlsOf(window)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control);
+            button && button->objectName() == QLatin1String(name)) {
+            button->setText(text);
+            return;
+        }
+    }
 }
 
 }  // namespace
 
 void ApplyFormLanguage(QWidget* window, const UiLanguage& language) {
+    const OtherTexts lang(language);
     if (const int key = tagKey(window))
-        window->setWindowTitle(Lang(language, key));
-    applyFont(window, language);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        applyToWidget(child, language);
-    for (QAction* action : actionsOf(window))
-        applyToAction(action, language);
+        window->setWindowTitle(lang(key));
+    const QList<QWidget*> controls = controlsOf(window);
+    applyFont(window, controls, lang);
+    for (QWidget* control : controls)
+        applyToWidget(control, lang);
+    for (QAction* action : actionsOf(window, controls))
+        applyToAction(action, lang);
 }
 
 void SetTabKeys(QTabBar* tabs, int index, int captionKey, int toolTipKey) {

@@ -29,8 +29,8 @@
 //                     every tab: text and tool tip from its tab keys
 //   QAbstractButton, QGroupBox
 //                     text or title := text of the number its tag starts with
-//   any widget        tool tip := text of its tool-tip key (the number its tool tip
-//                     starts with, the first time)
+//   any other widget  tool tip := text of its tool-tip key (the number its tool tip
+//                     starts with, the first time); labels keep their tool tips
 // Every widget of the window, the window included, takes the language font: family from
 // key 20, point size from key 21.
 #include "config/message_tables.h"

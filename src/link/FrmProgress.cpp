@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,14 +43,13 @@ FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language,
     layout->addLayout(percent);
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
-    setMinimumWidth(420);
 }
 
 FrmProgress::~FrmProgress() { engine_.detachProgress(this); }
 
 void FrmProgress::Form_Load() {
     const int32_t mode = engine_.session().CommMode;
-    setWindowTitle(config::MsgTransferTitle(mode, language_.LangIndex));
+    setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
     Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
     SetProgressValue(0);
     engine_.attachProgress(this);
@@ -67,6 +67,13 @@ int FrmProgress::ShowModal(CommEngine& engine, const config::UiLanguage& languag
 void FrmProgress::SetProgressValue(int32_t rValue) {
     ProgressBar1->setValue(rValue);
     Label2->setText(QString::number(rValue) + QLatin1Char('%'));
+}
+
+void FrmProgress::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    // The search caption is long; the title bar must not cut it.
+    constexpr int kTitleBarExtras = 120;
+    setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(caption) + kTitleBarExtras));
 }
 
 void FrmProgress::setCancelVisible(bool visible) { Command1->setVisible(visible); }

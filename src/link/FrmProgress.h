@@ -38,7 +38,7 @@ public:
 
     void SetProgressValue(int32_t rValue) override;
     QString caption() const override { return windowTitle(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setCaption(const QString& caption) override;
     void setCancelVisible(bool visible) override;
     void unload() override;
 

@@ -158,7 +158,7 @@ bool CommEngine::send(const LinkFrame& frame) {
     io_.port.clearBuffers();
     session_.CommReplyOffset = frame.echoLength();
     io_.port.setReceiveThreshold(frame.threshold);
-    io_.timer.start(kReplyTimeoutMs);
+    io_.timer.start(io_.replyTimeoutMs);
     return io_.port.write(frame.bytes);
 }
 

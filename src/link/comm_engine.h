@@ -47,6 +47,8 @@ struct LinkServices {
     std::function<void()> snapshotToSaved;
     // Shows the embedded-information viewer modally (after an information read).
     std::function<void()> showEmbeddedInfo;
+    // Silence after which a request counts as unanswered.
+    int replyTimeoutMs = kReplyTimeoutMs;
 };
 
 class CommEngine {

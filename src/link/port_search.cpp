@@ -4,10 +4,10 @@
 #include "config/app_state.h"
 #include "config/code_text.h"
 #include "link/comm_engine.h"
+#include "link/comm_settings.h"
 #include "link/frames.h"
 #include "link/reply_timer.h"
 #include "platform/port_catalogue.h"
-#include "platform/profile_file.h"
 #include "platform/serial_port.h"
 
 namespace radiolink {
@@ -24,13 +24,7 @@ constexpr int kVistaPorts = 16;  // Windows 6.0 tries COM1 to COM16, listed or n
 }  // namespace
 
 void CommEngine::SaveCommSettings() {
-    const QString file = state_.Language.ProgramDir + QStringLiteral("/language/mysetup.ini");
-    const QString section = QStringLiteral("language");
-    const PortSettings& p = session_.Port;
-    platform::WriteProfileString(file, section, QStringLiteral("comPort"), QString::number(p.CommPortNo));
-    platform::WriteProfileString(file, section, QStringLiteral("Handshaking"),
-                                 QString::number(p.CommHandshaking));
-    platform::WriteProfileString(file, section, QStringLiteral("StopBit"), QString::number(p.CommStopBits));
+    radiolink::SaveCommSettings(state_.Language.ProgramDir, session_.Port);
 }
 
 bool CommEngine::TryOpenPort(int port, int handshaking, int stopBits) {

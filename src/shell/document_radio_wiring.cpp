@@ -4,8 +4,6 @@
 #include "link/reply_timer.h"
 #include "platform/serial_port.h"
 #include "platform/prompts.h"
-#include "platform/system_facts.h"
-#include "platform/text_codec.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
 #include "shell/FrmNote.h"
@@ -69,11 +67,8 @@ void ConnectDocumentAndRadioCommands(ShellApp& app, frmMain& window) {
                         &window);
         prompts.runModal(dialog);
     });
-    // Event records are 8-bit texts in the system's code page.
-    const platform::TextCodec codec(
-        platform::CodePageForLcid(app.Services.facts.systemDefaultLcid()));
-    commands.connect(Command::EventRecords, [&state, &prompts, &window, codec] {
-        FrmNote dialog(state.CurConfig.EventRing, state.Language, codec, &window);
+    commands.connect(Command::EventRecords, [&app, &state, &prompts, &window] {
+        FrmNote dialog(state.CurConfig.EventRing, state.Language, app.Codec, &window);
         prompts.runModal(dialog);
     });
 }

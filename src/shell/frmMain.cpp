@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "config/app_title.h"
+#include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "platform/numbers.h"
@@ -30,6 +32,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -42,8 +45,9 @@ constexpr int kInitialTreeWidth = 2400;
 // The invisible grab strip is wider than the gap it stands for, so it can be caught.
 constexpr int kSplitterGrabWidth = 90;
 
-const QString kKeyProperty = QStringLiteral("languageKey");
 const QString kPositionSection = QStringLiteral("Settings/");
+// Far beyond any screen: a stored position or size past it is damage.
+constexpr double kLargestStoredTwips = 1.0e7;
 
 QStyle::StandardPixmap ToolIcon(Command command) {
     switch (command) {
@@ -65,8 +69,11 @@ int Px(int twips) { return TwipsToPixels(twips < 0 ? 0 : twips); }
 frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     : QMainWindow(parent), app_(app), launcher_(launcher) {
     setObjectName(QStringLiteral("frmMain"));
+    // The channel list puts the file name into the caption each time it is refilled.
+    setWindowTitle(config::kAppTitle.toString());
     // The bars are switched from the View menu only, never from a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Never narrower than the least window width; the tree and grids follow every resize.
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     layout_.splitterLeft = kInitialTreeWidth;
     CreateMenus();
@@ -101,7 +108,8 @@ void frmMain::CreateMenus() {
             action = entry.key == 0 ? menu->addSeparator() : menu->addAction(QString());
         }
         action->setObjectName(name);
-        action->setProperty(kKeyProperty.toLatin1().constData(), entry.key);
+        if (entry.key != 0)
+            action->setProperty(config::kTagProperty, entry.key);
         if (*entry.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
         action->setCheckable(entry.checkable);
@@ -123,7 +131,8 @@ void frmMain::CreateToolBar() {
         const QString key = QLatin1String(entry.key);
         QAction* button = tbToolBar->addAction(style()->standardIcon(ToolIcon(entry.command)), QString());
         button->setObjectName(key);
-        button->setProperty(kKeyProperty.toLatin1().constData(), entry.toolTipKey);
+        if (entry.toolTipKey != 0)
+            button->setProperty(config::kToolTipTagProperty, entry.toolTipKey);
         connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         if (entry.separatorAfter)
             tbToolBar->addSeparator();
@@ -192,7 +201,7 @@ void frmMain::Form_Load() {
     picSplitter->hide();
     layout_.splitterLeft = kInitialTreeWidth;
     picSplitter->raise();
-    ApplyLanguage();
+    config::ApplyFormLanguage(this, app_.State->Language);
     actions_.at(QStringLiteral("MnuViewToolBar"))->setChecked(true);
     actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     RestorePosition();
@@ -208,7 +217,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_ReLoad() {
-    ApplyLanguage();
+    config::ApplyFormLanguage(this, app_.State->Language);
     LoadShowTree();
     ShowListByData();
 }
@@ -218,18 +227,6 @@ void frmMain::ApplyMenuSwitches() {
         actions_.at(QLatin1String(entry.name))->setVisible(MenuShown(entry.shown, app_.State->Views));
 }
 
-void frmMain::ApplyLanguage() {
-    const config::UiLanguage& language = app_.State->Language;
-    for (const MenuEntry& entry : MenuTable())
-        if (entry.key != 0)
-            actions_.at(QLatin1String(entry.name))->setText(config::Lang(language, entry.key));
-    for (const ToolButtonEntry& entry : ToolBarTable()) {
-        QAction* button = toolButton(QLatin1String(entry.key));
-        const QString tip = entry.toolTipKey != 0 ? config::Lang(language, entry.toolTipKey) : QString();
-        button->setText(tip);
-        button->setToolTip(tip);
-    }
-}
 
 void frmMain::LoadShowTree() {
     const config::AppState& state = *app_.State;
@@ -401,25 +398,26 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (width() < TwipsToPixels(kMinWindowWidth))
-        resize(TwipsToPixels(kMinWindowWidth), height());
-}
-
 // ---- Position, clock and shutdown ------------------------------------------------------
 
 void frmMain::RestorePosition() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     platform::UserSettings& settings = app_.Services.userSettings;
-    auto twips = [&settings](const char* key, int fallback) {
+    // A value that is missing or damaged (no number, absurdly large, a size of nothing)
+    // gives the default, so the window always opens usable.
+    auto twips = [&settings](const char* key, int fallback, bool isSize) {
         const QString text = settings.value(kPositionSection + QLatin1String(key)).toString();
-        return platform::IsNumeric(text) ? static_cast<int>(platform::ToDouble(text)) : fallback;
+        if (!platform::IsNumeric(text))
+            return fallback;
+        const double value = platform::ToDouble(text);
+        if (std::abs(value) > kLargestStoredTwips || (isSize && value < 1))
+            return fallback;
+        return static_cast<int>(value);
     };
-    const QRect stored(TwipsToPixels(twips("MainLeft", 0)), TwipsToPixels(twips("MainTop", 0)),
-                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()))),
-                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()))));
+    const QRect stored(TwipsToPixels(twips("MainLeft", 0, false)), TwipsToPixels(twips("MainTop", 0, false)),
+                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()), true)),
+                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()), true)));
     // A position on a screen that is no longer there would leave the window out of reach.
     const bool reachable = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
                                        [&stored](const QScreen* s) { return s->geometry().intersects(stored); });

@@ -66,7 +66,6 @@ public:
     bool SplitterDragging = false;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -75,7 +74,6 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateFrame();
-    void ApplyLanguage();
     void ApplyMenuSwitches();
     void RestorePosition();
     void SavePosition();

@@ -9,8 +9,6 @@
 #include "link/reply_timer.h"
 #include "platform/prompts.h"
 #include "platform/serial_port.h"
-#include "platform/system_facts.h"
-#include "platform/text_codec.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
 
@@ -48,28 +46,21 @@ RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
       window_(window),
       port_(std::move(port)),
       timer_(std::move(timer)),
-      text_(std::make_unique<platform::TextCodec>(
-          platform::CodePageForLcid(app.Services.facts.systemDefaultLcid()))),
-      comm_(std::make_unique<radiolink::CommData>()),
       versions_(*app.State, app.Services.prompts, app.Services.processes) {
     config::AppState& state = *app.State;
-    // The port settings that start-up read from mysetup.ini.
-    session_.Port = {state.CommPortNo, state.CommHandshaking, state.CommStopBits};
-    radiolink::InitEmbeddedInfo(comm_->Info, QDate::currentDate(),
-                                app.Services.facts.shortDate(), *text_);
     passWord_ = std::make_unique<radiolink::FrmPassWordPrompt>(app.Services.prompts,
                                                                state.Language, &window);
     engine_ = std::make_unique<radiolink::CommEngine>(
-        state, *comm_, session_,
+        state, *app.Comm, app.Link,
         radiolink::LinkServices{*port_, app.Services.ports, *timer_, app.Services.prompts,
-                                app.Services.facts, *text_, versions_, *passWord_, window,
+                                app.Services.facts, app.Codec, versions_, *passWord_, window,
                                 [&state] { config::SnapshotToSaved(state); },
                                 [this] { ShowEmbeddedInfo(); }});
 }
 
 RadioLinkHost::~RadioLinkHost() = default;
 
-void RadioLinkHost::SetCommMode(int16_t mode) { session_.CommMode = mode; }
+void RadioLinkHost::SetCommMode(int16_t mode) { app_.Link.CommMode = mode; }
 
 bool RadioLinkHost::OpenCommPort() { return engine_->OpenCommPort(); }
 
@@ -79,7 +70,7 @@ void RadioLinkHost::PrepareRead() { engine_->PrepareRead(); }
 
 bool RadioLinkHost::PrepareWrite() { return engine_->PrepareWrite(); }
 
-void RadioLinkHost::PrepareInformationRead() { radiolink::InitCommData(comm_->Image); }
+void RadioLinkHost::PrepareInformationRead() { radiolink::InitCommData(app_.Comm->Image); }
 
 void RadioLinkHost::RunProgress() {
     radiolink::FrmProgress::ShowModal(*engine_, app_.State->Language, app_.Services.prompts,
@@ -90,7 +81,7 @@ void RadioLinkHost::StartProgramSession() { engine_->StartProgramSession(); }
 
 void RadioLinkHost::ShowEmbeddedInfo() {
     const config::AppState& state = *app_.State;
-    radiolink::FrmEMG viewer(comm_->Info, state.ModelDisplayName, state.Language, *text_,
+    radiolink::FrmEMG viewer(app_.Comm->Info, state.ModelDisplayName, state.Language, app_.Codec,
                              &window_);
     app_.Services.prompts.runModal(viewer);
 }

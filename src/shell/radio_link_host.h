@@ -1,11 +1,9 @@
 #pragma once
-// The radio link as the running program holds it: the serial port, the reply timer, the
-// state of the exchange and the transfer engine, with the windows the exchange shows
-// (progress, password prompt, information viewer). The radio commands drive it through
-// RadioLinkSteps.
-#include "link/comm_data.h"
+// The radio link as the running program holds it: the serial port, the reply timer and
+// the transfer engine over the application object's link state, with the windows the
+// exchange shows (progress, password prompt, information viewer). The radio commands
+// drive it through RadioLinkSteps.
 #include "link/comm_engine.h"
-#include "link/link_session.h"
 #include "shell/radio_commands.h"
 
 #include <memory>
@@ -14,7 +12,6 @@ namespace platform {
 class Processes;
 class Prompts;
 class SerialPort;
-class TextCodec;
 }  // namespace platform
 namespace radiolink {
 class ReplyTimer;
@@ -52,7 +49,6 @@ public:
     ~RadioLinkHost() override;
 
     radiolink::CommEngine& engine() { return *engine_; }
-    radiolink::CommData& comm() { return *comm_; }
 
     void SetCommMode(int16_t mode) override;
     bool OpenCommPort() override;
@@ -70,9 +66,6 @@ private:
     frmMain& window_;
     std::unique_ptr<platform::SerialPort> port_;
     std::unique_ptr<radiolink::ReplyTimer> timer_;
-    std::unique_ptr<platform::TextCodec> text_;
-    std::unique_ptr<radiolink::CommData> comm_;  // holds the 32 KB image
-    radiolink::LinkSession session_;
     VersionTableGate versions_;
     std::unique_ptr<radiolink::PassWordPrompt> passWord_;
     std::unique_ptr<radiolink::CommEngine> engine_;

@@ -30,10 +30,6 @@ std::optional<int16_t> ToInt16(const QString& text) {
 
 }  // namespace
 
-QString MySetupPath(const QString& programDir) {
-    return programDir + QStringLiteral("/language/mysetup.ini");
-}
-
 QString SettingFilePath(const QString& programDir) {
     return programDir + QStringLiteral("/Setting.ini");
 }

@@ -8,7 +8,6 @@
 
 namespace shell {
 
-QString MySetupPath(const QString& programDir);
 QString SettingFilePath(const QString& programDir);
 
 // The values of mysetup.ini. "Skin" is read and not used.

@@ -3,6 +3,9 @@
 // one place and passed by reference, so a test builds a fresh program around fakes.
 #include "channels/batch_flags.h"
 #include "config/app_state.h"
+#include "link/comm_data.h"
+#include "link/link_session.h"
+#include "platform/text_codec.h"
 #include "print/print_text.h"
 #include "shell/commands.h"
 
@@ -34,6 +37,12 @@ struct ShellApp {
     PlatformServices Services;
     // Large: two configurations and two channel tables.
     std::unique_ptr<config::AppState> State;
+    // The link's state between exchanges: memory image, identification, embedded information.
+    std::unique_ptr<radiolink::CommData> Comm;
+    // The exchange with the radio, the port settings and what the radio told of itself.
+    radiolink::LinkSession Link;
+    // The 8-bit code page of records and radio texts, chosen from the system locale.
+    platform::TextCodec Codec;
     channels::BatchItemFlags BatchItemFlags{};
     print::PrintTextTable PrintTexts;
     // Handlers of the commands that the main window does not carry out itself.

@@ -3,12 +3,18 @@
 #include "config/app_title.h"
 #include "config/band_limits.h"
 #include "config/message_tables.h"
+#include "config/new_file_data.h"
+#include "config/version_table.h"
+#include "link/comm_settings.h"
+#include "link/embedded_info.h"
 #include "platform/port_catalogue.h"
 #include "platform/profile_file.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
 #include "shell/settings_files.h"
 #include "shell/shell_app.h"
+
+#include <QDate>
 
 #include <clocale>
 
@@ -47,51 +53,59 @@ void UseDotDecimalSeparator() {
 
 bool StartUp(ShellApp& app) {
     config::AppState& state = *app.State;
+    config::LoadVersionInfo(state);
+    state.NoInitTemplate = 0;
+    state.FactoryInitFlag = 0;
     UseDotDecimalSeparator();
 
-    const bool chinese = app.Services.facts.systemDefaultLcid() == platform::lcid::ChineseSimplified;
+    const uint32_t systemLcid = app.Services.facts.systemDefaultLcid();
+    const bool chinese = systemLcid == platform::lcid::ChineseSimplified;
     config::SetLanguage(state.Language, chinese ? config::kLangChinese : config::kLangEnglish);
+    app.Codec = platform::TextCodec(platform::CodePageForLcid(systemLcid));
 
-    state.ModelCode = QStringLiteral("319KEN");
-    state.ModelDisplayName = QStringLiteral("ZT319KE");
+    state.ModelCode = QLatin1String(config::kProgramModelCode);
+    state.ModelDisplayName = config::ProgramNameOf(state.ModelCode);
     state.CurChannelSet = config::ChannelSet::Normal;
     state.CurBand = 0;
     config::SetRangeDescriptions(state.Ranges, state.CurBand);
 
-    state.IsVistaOS = app.Services.facts.osVersion().isWindows6_0() ? 1 : 0;
+    const bool isVistaOS = app.Services.facts.osVersion().isWindows6_0();
 
-    const QString setupPath = MySetupPath(app.programDir());
+    const QString setupPath = radiolink::MySetupFile(app.programDir());
     const auto read = ReadMySetup(setupPath);
     if (const auto* error = std::get_if<MySetupError>(&read)) {
         ReportMySetupError(app, setupPath, *error);
         return false;
     }
     const MySetup& setup = std::get<MySetup>(read);
-    state.CommPortNo = setup.comPort;
-    state.CommHandshaking = setup.Handshaking;
-    state.CommStopBits = setup.StopBit;
+    radiolink::PortSettings& port = app.Link.Port;
+    port.CommPortNo = setup.comPort;
+    port.CommHandshaking = setup.Handshaking;
+    port.CommStopBits = setup.StopBit;
     state.FactoryFresFlag = setup.FactoryFres;
 
     // That Windows version lists ports the program cannot check; its saved port stands.
-    if (state.IsVistaOS == 0)
-        state.CommPortNo = CheckedPort(state.CommPortNo, app.Services.ports);
+    if (!isVistaOS)
+        port.CommPortNo = CheckedPort(port.CommPortNo, app.Services.ports);
     const QString section = QStringLiteral("language");
     if (setup.IsFirstRun)
         platform::WriteProfileString(setupPath, section, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
-    platform::WriteProfileString(setupPath, section, QStringLiteral("comPort"),
-                                 QString::number(state.CommPortNo));
+    radiolink::SaveCommPort(app.programDir(), port.CommPortNo);
 
     config::InitHyperRanges(state.Hyper);
+    config::NewFileData(state);
+    radiolink::InitEmbeddedInfo(app.Comm->Info, QDate::currentDate(), app.Services.facts.shortDate(),
+                                app.Codec);
     print::InitPrintText(app.PrintTexts);
     config::InitViewFlags(state.Views);
 
     channels::LoadBatchFlags(app.BatchItemFlags, app.programDir());
-    state.FeatureFlags = LoadFeatureFlags(app.programDir());
+    app.Link.Ident.FeatureFlags = LoadFeatureFlags(app.programDir());
     return true;
 }
 
 void ShutDown(ShellApp& app) {
-    SaveFeatureFlags(app.State->FeatureFlags, app.programDir());
+    SaveFeatureFlags(app.Link.Ident.FeatureFlags, app.programDir());
 }
 
 }  // namespace shell

@@ -232,6 +232,7 @@ TEST_F(DataFile, DamagedOrMissingFilesShowTheFileErrorAndKeepTheDocument) {
     };
     const std::vector<Case> cases = {
         {"mistyped name", QStringLiteral("nosuch.dat"), [] {}},
+        {"a folder", QStringLiteral("folder.dat"), [&] { QDir().mkdir(path(QStringLiteral("folder.dat"))); }},
         {"ChannelCount 900", QStringLiteral("many.dat"),
          [&] { writeDocument(path(QStringLiteral("many.dat")), tooMany, {}); }},
         {"channel file shorter than the count", QStringLiteral("short.dat"),

@@ -5,6 +5,7 @@
 #include "config/modified.h"
 #include "config/new_file_data.h"
 #include "config/record_io.h"
+#include "support/bytes.h"
 #include "support/document_fixture.h"
 #include "support/qt_printers.h"
 
@@ -12,16 +13,10 @@
 #include <gtest/gtest.h>
 
 using namespace config;
+using testing_support::Bytes;
 using testing_support::DocumentFixture;
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 QByteArray Raw(const ChannelRecord& r) { return r.RxFreq.raw(); }
 

@@ -1,8 +1,12 @@
+#include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
 #include "support/qt_printers.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -117,6 +121,19 @@ TEST(InputFilter, ContextMenuPasteGoesThroughTheFilter) {
     EXPECT_EQ(box.text(), "145.125.");
 }
 
+TEST(InputFilter, MiddleClickPasteGoesThroughTheFilter) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste";
+    QLineEdit box;
+    InstallInputFilter(&box, {.accept = DtmfChar, .maxLength = 6});
+    box.resize(200, 30);
+    testing_support::ShowActive(box);
+    clipboard->setText("12ab-cd*#99", QClipboard::Selection);
+    QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 15));
+    EXPECT_EQ(box.text(), "12ABCD");
+}
+
 TEST(InputFilter, InputMethodTextIsFiltered) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = DigitChar, .maxLength = 3});
@@ -199,4 +216,55 @@ TEST(InputFilter, DropsAreRefused) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = DigitChar});
     EXPECT_FALSE(box.acceptDrops());
+}
+
+TEST(EnterMovesFocus, ListsChecksAndButtonsPassTheFocusOn) {
+    QWidget window;
+    auto* list = new QComboBox(&window);
+    auto* check = new QCheckBox("Busy lock", &window);
+    auto* ok = new QPushButton("OK", &window);
+    auto* last = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check),
+                       static_cast<QWidget*>(ok), static_cast<QWidget*>(last)})
+        layout->addWidget(w);
+    list->addItems({"OFF", "ON"});
+    int chosen = 0;
+    int pressed = 0;
+    QObject::connect(list, &QComboBox::activated, [&] { ++chosen; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    ok->setAutoDefault(true);
+    EnterMovesFocus(list);
+    EnterMovesFocus(check);
+    EnterMovesFocus(ok);
+    testing_support::ShowActive(window);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(check->hasFocus());
+    QTest::keyClick(check, Qt::Key_Return);
+    EXPECT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(last->hasFocus());
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(pressed, 0) << "Enter on a button moves on instead of pressing it";
+    EXPECT_FALSE(check->isChecked());
+}
+
+TEST(OnLostFocus, RunsWhenTheUserMovesOnNotWhenTheWindowLosesTheFocus) {
+    Form form;
+    int left = 0;
+    OnLostFocus(form.first, [&] { ++left; });
+    testing_support::ShowActive(form.window);
+    form.first->setFocus();
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    EXPECT_EQ(left, 1);
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(form.first, &out);
+    }
+    EXPECT_EQ(left, 1);
+    form.first->setFocus();
+    QTest::mouseClick(form.third, Qt::LeftButton);
+    EXPECT_EQ(left, 2);
 }

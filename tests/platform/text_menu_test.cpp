@@ -1,5 +1,5 @@
 #include "platform/controls/text_menu.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 #include <QLineEdit>
 #include <QMenu>

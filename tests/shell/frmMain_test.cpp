@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <set>
 
 using shell::Command;
 using shell::frmMain;
@@ -302,17 +305,54 @@ TEST_F(MainWindowTest, SplitterDragStopsAtThirtyTwipsAndAtHalfTheWindow) {
     }
 }
 
+TEST_F(MainWindowTest, ExitClosesEveryOtherWindowAndWritesTheFeatureFlags) {
+    open();
+    QDialog loose;  // a window loaded and shown beside the main window
+    loose.show();
+    app->Link.Ident.FeatureFlags = {1, 0, 1, 0};
+    window->menuAction(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(loose.isHidden());
+    EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray::fromHex("0100000001000000"));
+    EXPECT_TRUE(prompts.shown().empty()) << "no question about unsaved data at exit";
+}
+
 TEST_F(MainWindowTest, WindowIsNeverNarrowerThan3000Twips) {
     open();
     window->resize(50, 400);
     EXPECT_EQ(window->width(), platform::TwipsToPixels(3000));
 }
 
-TEST_F(MainWindowTest, FirstStartCoversTheScreen) {
-    open();
+TEST_F(MainWindowTest, FirstStartOrADamagedStoreCoversTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->pos(), screen.topLeft());
-    EXPECT_EQ(window->size(), screen.size());
+    struct Case {
+        const char* position;  // MainLeft and MainTop
+        const char* size;      // MainWidth and MainHeight
+    };
+    const Case cases[] = {{nullptr, nullptr}, {"abc", "abc"}, {"", ""}, {"1e99", "1e99"},
+                          {"0", "0"}, {"0", "-15"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size ? c.size : "<none>");
+        if (c.position) {
+            for (const char* key : {"MainLeft", "MainTop"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.position));
+            for (const char* key : {"MainWidth", "MainHeight"})
+                userSettings.setValue(QStringLiteral("Settings/") + QLatin1String(key), QLatin1String(c.size));
+        }
+        open();
+        EXPECT_EQ(window->pos(), screen.topLeft());
+        EXPECT_EQ(window->size(), screen.size());
+    }
+}
+
+TEST_F(MainWindowTest, APositionOffEveryScreenOpensOnTheScreen) {
+    userSettings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("900000"));
+    userSettings.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("9000"));
+    userSettings.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("6000"));
+    open();
+    EXPECT_EQ(window->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(9000), platform::TwipsToPixels(6000)));
 }
 
 TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
@@ -334,6 +374,38 @@ TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
     window->close();
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainLeft")).toString(),
               QString::number(platform::PixelsToTwips(30)));
+}
+
+}  // namespace
+
+namespace {
+
+// Every key of the menus, tool bar and tree has a text in both language files, and the
+// Chinese text is not the English one (a few names, such as "DTMF", read the same).
+TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
+    config::UiLanguage english;
+    english.ProgramDir = QStringLiteral(ZT_SOURCE_DIR "/data");
+    config::UiLanguage chinese = english;
+    config::SetLanguage(chinese, config::kLangChinese);
+    std::vector<int> keys;
+    for (const shell::MenuEntry& entry : shell::MenuTable())
+        if (entry.key != 0)
+            keys.push_back(entry.key);
+    for (const shell::ToolButtonEntry& entry : shell::ToolBarTable())
+        if (entry.toolTipKey != 0)
+            keys.push_back(entry.toolTipKey);
+    for (const shell::TreeNodeEntry& entry : shell::TreeTable())
+        if (entry.source == shell::TreeTextSource::Language)
+            keys.push_back(entry.textKey);
+    const std::set<int> sameInBoth = {5023};
+    for (int key : keys) {
+        const QString en = config::Lang(english, key);
+        const QString zh = config::Lang(chinese, key);
+        EXPECT_FALSE(en.isEmpty()) << key;
+        EXPECT_FALSE(zh.isEmpty()) << key;
+        if (!sameInBoth.count(key))
+            EXPECT_NE(en, zh) << key;
+    }
 }
 
 }  // namespace

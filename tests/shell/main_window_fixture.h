@@ -13,11 +13,9 @@ namespace shell_testing {
 
 class MainWindowFixture : public ShellFixture {
 protected:
-    // Starts the program and opens its main window; `beforeWindow` runs after start-up.
-    void openMainWindow(const std::function<void()>& beforeWindow = {}) {
+    // Starts the program and opens its main window.
+    void openMainWindow() {
         ASSERT_TRUE(shell::StartUp(makeApp()));
-        if (beforeWindow)
-            beforeWindow();
         window = std::make_unique<shell::frmMain>(*app, app->Commands);
         shell::ConnectCommands(*app, *window);
         window->Form_Load();

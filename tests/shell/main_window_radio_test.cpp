@@ -6,8 +6,6 @@
 #include "config/defaults.h"
 #include "config/message_tables.h"
 #include "config/modified.h"
-#include "config/new_file_data.h"
-#include "config/version_table.h"
 #include "link/FrmEMG.h"
 #include "main_window_fixture.h"
 #include "support/event_wait.h"
@@ -30,11 +28,7 @@ protected:
         MainWindowFixture::SetUp();
         ASSERT_TRUE(line.ok());
         ports.list = {{1, line.devicePath()}};  // the radio on COM1
-        openMainWindow([this] {
-            // The version table and new data, as the whole start-up makes them.
-            config::LoadVersionInfo(state());
-            config::NewFileData(state());
-        });
+        openMainWindow();
         prompts.acknowledgeOkBoxes();  // the completion messages
     }
 

@@ -19,13 +19,15 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
         uint32_t systemLcid;
         int16_t langIndex;
         const char* file;
+        platform::CodePage codePage;
     };
+    using platform::CodePage;
     const Case cases[] = {
-        {platform::lcid::ChineseSimplified, 2, "/language/chinese.ini"},
-        {platform::lcid::ChineseTaiwan, 1, "/language/english.ini"},
-        {platform::lcid::ChineseHongKong, 1, "/language/english.ini"},
-        {platform::lcid::EnglishUS, 1, "/language/english.ini"},
-        {0x0407, 1, "/language/english.ini"},
+        {platform::lcid::ChineseSimplified, 2, "/language/chinese.ini", CodePage::Gbk},
+        {platform::lcid::ChineseTaiwan, 1, "/language/english.ini", platform::CodePageForLcid(0x0404)},
+        {platform::lcid::ChineseHongKong, 1, "/language/english.ini", platform::CodePageForLcid(0x0C04)},
+        {platform::lcid::EnglishUS, 1, "/language/english.ini", CodePage::Cp1252},
+        {0x0407, 1, "/language/english.ini", CodePage::Cp1252},
     };
     for (const Case& c : cases) {
         facts.systemLcid = c.systemLcid;
@@ -33,17 +35,19 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
         ASSERT_TRUE(StartUp(makeApp()));
         EXPECT_EQ(app->State->Language.LangIndex, c.langIndex) << std::hex << c.systemLcid;
         EXPECT_EQ(app->State->Language.LangFilePath, QLatin1String(c.file));
+        EXPECT_EQ(app->Codec.codePage(), c.codePage);
     }
 }
 
 TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
     ASSERT_TRUE(StartUp(makeApp()));
     const config::AppState& state = *app->State;
-    EXPECT_EQ(state.CommPortNo, 1);
-    EXPECT_EQ(state.CommHandshaking, 2);
-    EXPECT_EQ(state.CommStopBits, 2);
+    EXPECT_EQ(app->Link.Port.CommPortNo, 1);
+    EXPECT_EQ(app->Link.Port.CommHandshaking, 2);
+    EXPECT_EQ(app->Link.Port.CommStopBits, 2);
     EXPECT_EQ(state.FactoryFresFlag, 1);
-    EXPECT_EQ(state.IsVistaOS, 0);
+    EXPECT_EQ(app->Link.LastPassWord, QString());
+    EXPECT_EQ(app->Link.CommReadBlockLen, 16);
     EXPECT_EQ(state.ModelCode, QStringLiteral("319KEN"));
     EXPECT_EQ(state.ModelDisplayName, QStringLiteral("ZT319KE"));
     EXPECT_EQ(state.CurBand, 0);
@@ -52,6 +56,11 @@ TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
     EXPECT_EQ(state.Views.ScanViewFlag, 0);
     EXPECT_EQ(state.Views.HelpViewFlag, 0);
     EXPECT_EQ(app->PrintTexts.onOff(1, 2), QStringLiteral("开"));
+    // New data: the document is untitled with channel 1 (no Init folder here).
+    EXPECT_EQ(state.CurFileName, QStringLiteral("new.dat"));
+    EXPECT_EQ(state.CurConfig.ChannelCount, 1);
+    EXPECT_EQ(state.Versions.CurrentVersion.isEmpty(), false);
+    EXPECT_EQ(app->Comm->Info.FirmwareVersion, QStringLiteral("V2.00"));
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -91,7 +100,7 @@ TEST_F(StartupTest, MySetupWriteBacks) {
 TEST_F(StartupTest, SettingIniMissingIsCreatedAndHoldsZerosAfterExit) {
     ASSERT_TRUE(StartUp(makeApp()));
     EXPECT_TRUE(exists(QStringLiteral("Setting.ini")));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{0, 0, 0, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{0, 0, 0, 0}));
     shell::ShutDown(*app);
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray(8, '\0'));
 }
@@ -99,8 +108,8 @@ TEST_F(StartupTest, SettingIniMissingIsCreatedAndHoldsZerosAfterExit) {
 TEST_F(StartupTest, SettingIniFlagsRoundTripAndALongerFileKeepsItsTail) {
     writeFile(QStringLiteral("Setting.ini"), QByteArray::fromHex("0100ffff0000020099aa"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{1, -1, 0, 2}));
-    app->State->FeatureFlags = {0, 1, 1, 0};
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{1, -1, 0, 2}));
+    app->Link.Ident.FeatureFlags = {0, 1, 1, 0};
     shell::ShutDown(*app);
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray::fromHex("000001000100000099aa"));
 }
@@ -108,13 +117,13 @@ TEST_F(StartupTest, SettingIniFlagsRoundTripAndALongerFileKeepsItsTail) {
 TEST_F(StartupTest, SettingIniShortFileReadsZerosForTheMissingBytes) {
     writeFile(QStringLiteral("Setting.ini"), QByteArray::fromHex("050003"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{5, 3, 0, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{5, 3, 0, 0}));
 }
 
 TEST_F(StartupTest, UnreadableSettingIniGivesTheFallbackFlags) {
     QDir(dir.path()).mkdir(QStringLiteral("Setting.ini"));
     ASSERT_TRUE(StartUp(makeApp()));
-    EXPECT_EQ(app->State->FeatureFlags, (shell::FeatureFlags{1, 1, 1, 0}));
+    EXPECT_EQ(app->Link.Ident.FeatureFlags, (shell::FeatureFlags{1, 1, 1, 0}));
     shell::ShutDown(*app);  // the failed write is not reported
     EXPECT_TRUE(prompts.shown().empty());
 }

@@ -27,6 +27,7 @@ void SelectComboIndex(QComboBox* list, int index) {
     }
     list->setCurrentIndex(index);
     emit list->activated(index);
+    emit list->textActivated(list->itemText(index));
 }
 
 }  // namespace platform::controls

@@ -21,9 +21,9 @@ void FillCombo(QComboBox* list, const QStringList& items);
 // Appends `items`, keeping the selection as it was (none stays none). No signal is sent.
 void AddComboItems(QComboBox* list, const QStringList& items);
 
-// Selects `index` as the user's choice would: the list's activated handlers run, also
-// when the item was already selected. An index outside the list clears the selection
-// and runs no handler.
+// Selects `index` as the user's choice would: the list's activated (and textActivated)
+// handlers run, also when the item was already selected. An index outside the list
+// clears the selection and runs no handler.
 void SelectComboIndex(QComboBox* list, int index);
 
 }  // namespace platform::controls

@@ -27,9 +27,30 @@ protected:
     }
 };
 
+class LostFocusFilter : public QObject {
+public:
+    LostFocusFilter(QObject* parent, std::function<void()> handler)
+        : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
 }  // namespace
 
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 void MoveFocusNext(QWidget* from) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -40,6 +61,10 @@ void EnterMovesFocus(QWidget* control) {
     // One filter per control, owned by it.
     if (!control->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly))
         control->installEventFilter(new EnterMovesFocusFilter(control));
+}
+
+void OnLostFocus(QWidget* control, std::function<void()> handler) {
+    control->installEventFilter(new LostFocusFilter(control, std::move(handler)));
 }
 
 }  // namespace platform::controls

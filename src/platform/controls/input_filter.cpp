@@ -15,13 +15,24 @@
 namespace platform::controls {
 namespace {
 
-bool isAsciiPrintable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+bool isAsciiPrintable(QChar c) {
+    return c.unicode() >= 32 && c.unicode() <= 126;
+}
+
+// A digit, or a letter from A to `last` in either case, given in upper case.
+QChar digitOrLetterUpTo(QChar c, char last) {
+    const QChar upper = c.toUpper();
+    if (upper >= QLatin1Char('A') && upper <= QLatin1Char(last))
+        return upper;
+    return DigitChar(c);
+}
 
 constexpr const char* kFilterName = "InputFilter";
 
 class InputFilter : public QObject {
 public:
-    InputFilter(QLineEdit* box, InputRules rules) : QObject(box), box_(box), rules_(std::move(rules)) {
+    InputFilter(QLineEdit* box, InputRules rules)
+        : QObject(box), box_(box), rules_(std::move(rules)) {
         setObjectName(QLatin1String(kFilterName));
     }
     void setRules(InputRules rules) { rules_ = std::move(rules); }
@@ -56,12 +67,12 @@ private:
         return result;
     }
 
-    // Inserts the allowed part of `text`; true when anything was inserted.
+    // Inserts what `text` may add; true when anything was inserted.
     bool insertFiltered(const QString& text) {
-        const QString part = allowed(text);
-        if (part.isEmpty())
+        const QString accepted = allowed(text);
+        if (accepted.isEmpty())
             return false;
-        box_->insert(part);
+        box_->insert(accepted);
         return true;
     }
 
@@ -101,11 +112,11 @@ private:
 
     bool inputMethod(QInputMethodEvent* event) {
         const QString commit = event->commitString();
-        const QString part = allowed(commit);
-        if (part == commit)
+        const QString accepted = allowed(commit);
+        if (accepted == commit)
             return false;
         QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(part, event->replacementStart(), event->replacementLength());
+        filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
         QCoreApplication::sendEvent(box_, &filtered);
         return true;
     }
@@ -139,7 +150,8 @@ private:
     }
 
     void focusIn(const QFocusEvent* event) {
-        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        if (event->reason() == Qt::ActiveWindowFocusReason ||
+            event->reason() == Qt::PopupFocusReason)
             return;
         // After the mouse press that gave the focus has placed the cursor.
         QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
@@ -151,9 +163,13 @@ private:
 
 }  // namespace
 
-QChar DigitChar(QChar c) { return c.isDigit() && c.unicode() < 128 ? c : QChar(); }
+QChar DigitChar(QChar c) {
+    return c.isDigit() && c.unicode() < 128 ? c : QChar();
+}
 
-QChar FrequencyChar(QChar c) { return c == QLatin1Char('.') ? c : DigitChar(c); }
+QChar FrequencyChar(QChar c) {
+    return c == QLatin1Char('.') ? c : DigitChar(c);
+}
 
 QChar NameChar(QChar c) {
     return isAsciiPrintable(c) && c != QLatin1Char('\\') && c != QLatin1Char('~') ? c : QChar();
@@ -162,22 +178,16 @@ QChar NameChar(QChar c) {
 QChar DtmfChar(QChar c) {
     if (c == QLatin1Char('*') || c == QLatin1Char('#'))
         return c;
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('d'))
-        return c.toUpper();
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('D'))
-        return c;
-    return DigitChar(c);
+    return digitOrLetterUpTo(c, 'D');
 }
 
 QChar HexChar(QChar c) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-        return c.toUpper();
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-        return c;
-    return DigitChar(c);
+    return digitOrLetterUpTo(c, 'F');
 }
 
-QChar PrintableChar(QChar c) { return isAsciiPrintable(c) ? c : QChar(); }
+QChar PrintableChar(QChar c) {
+    return isAsciiPrintable(c) ? c : QChar();
+}
 
 void InstallInputFilter(QLineEdit* box, InputRules rules) {
     if (auto* existing = static_cast<InputFilter*>(

@@ -44,7 +44,7 @@ struct InputRules {
     // filter; false swallows them.
     bool clipboardKeys = false;
     // Runs on Enter instead of moving the focus on. The key is swallowed either way.
-    std::function<void()> onEnter;
+    std::function<void()> onEnter = {};
     // Moves the focus on after each typed character that passes (boxes that are filled
     // one character each, left to right).
     bool moveOnAfterChar = false;

@@ -1,5 +1,6 @@
 #pragma once
-// A shown, active window for widget tests that need focus and key delivery.
+// Shows a window and makes it the active one, for widget tests that need the focus and
+// key delivery of a real window.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
