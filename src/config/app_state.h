@@ -5,6 +5,7 @@
 #include "config/band_limits.h"
 #include "config/channel_table.h"
 #include "config/feature_switches.h"
+#include "config/grid_edit_state.h"
 #include "config/hyper_channels.h"
 #include "config/radio_config.h"
 #include "config/ui_language.h"
@@ -32,6 +33,7 @@ struct AppState {
     ChannelRecord ChannelClipboard;  // InUse 1 when it holds a copied or cut channel
 
     int16_t CurChannelSet = ChannelSet::Normal;
+    GridEditState Edit;  // the grid cell being edited and its channel number
     int16_t CurBand = 0;  // band variant of the document, 0 or 1
 
     RangeTables Ranges;  // ranges of CurBand, rebuilt with every band change

@@ -3,6 +3,7 @@
 // widget holding grids 0 to 2 with their in-place editors; the window places the pane and
 // leaves everything inside it to the pane.
 #include <QWidget>
+#include <cstdint>
 
 namespace shell {
 
@@ -23,18 +24,13 @@ public:
     // is at (grids[0].left, grids[0].top) of the layout; sizes and the last columns'
     // widths are in twips.
     virtual void SizeGrids(const FrameLayout& layout) = 0;
-};
-
-// Stands in the pane until the channel grid exists: an empty sunken area.
-class PlaceholderChannelPane : public QWidget, public ChannelPane {
-public:
-    explicit PlaceholderChannelPane(QWidget* parent);
-
-    QWidget* widget() override { return this; }
-    void ShowListByData() override {}
-    void ReShowListByData() override {}
-    void HideCellEditors() override {}
-    void SizeGrids(const FrameLayout&) override {}
+    // The window has finished loading: from now on the grid acts on its own events.
+    virtual void setFormLoaded(bool loaded) = 0;
+    // Channel page 0..3 (the page commands) and bringing grid `page` to the front.
+    virtual void ChoosePage(int16_t channelSet) = 0;
+    virtual void SwitchGridPage(int page) = 0;
+    // Redraws row rRow of grid rIndex from its channel (the channel editor after OK).
+    virtual void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) = 0;
 };
 
 }  // namespace shell

@@ -8,7 +8,7 @@
 #include "platform/system_facts.h"
 #include "platform/twips.h"
 #include "platform/user_settings.h"
-#include "shell/channel_pane.h"
+#include "shell/ChannelGrid.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
 
@@ -175,8 +175,7 @@ void frmMain::CreateFrame() {
         tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
     });
 
-    auto* placeholder = new PlaceholderChannelPane(frame);
-    pane = placeholder;
+    pane = new ChannelGrid(*app_.State, app_.Services.prompts, app_.Codec, frame);
 
     imgSplitter = new QWidget(frame);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -213,6 +212,7 @@ void frmMain::Form_Load() {
     ShowListByData();
     ListRebuilding = false;
     FormLoaded = true;
+    pane->setFormLoaded(true);
     SizeControls(layout_.splitterLeft);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/language_texts.h"
 #include "support/qt_printers.h"
 
 #include <QAction>
@@ -383,10 +384,6 @@ namespace {
 // Every key of the menus, tool bar and tree has a text in both language files, and the
 // Chinese text is not the English one (a few names, such as "DTMF", read the same).
 TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
-    config::UiLanguage english;
-    english.ProgramDir = QStringLiteral(ZT_SOURCE_DIR "/data");
-    config::UiLanguage chinese = english;
-    config::SetLanguage(chinese, config::kLangChinese);
     std::vector<int> keys;
     for (const shell::MenuEntry& entry : shell::MenuTable())
         if (entry.key != 0)
@@ -397,15 +394,7 @@ TEST(MainWindowTexts, EveryKeyHasATextInBothLanguages) {
     for (const shell::TreeNodeEntry& entry : shell::TreeTable())
         if (entry.source == shell::TreeTextSource::Language)
             keys.push_back(entry.textKey);
-    const std::set<int> sameInBoth = {5023};
-    for (int key : keys) {
-        const QString en = config::Lang(english, key);
-        const QString zh = config::Lang(chinese, key);
-        EXPECT_FALSE(en.isEmpty()) << key;
-        EXPECT_FALSE(zh.isEmpty()) << key;
-        if (!sameInBoth.count(key))
-            EXPECT_NE(en, zh) << key;
-    }
+    testing_support::ExpectTextsInBothLanguages(keys, {5023});
 }
 
 }  // namespace

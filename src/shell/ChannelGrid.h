@@ -1,0 +1,130 @@
+#pragma once
+// The channel page of the main window: grid 0 (MSFlexGrid1) with the channels of the page
+// chosen by CurChannelSet, and on the hyper pages the band settings panel Frame1 beside it.
+// The grid is a view of the records: refilling it never changes a stored value.
+#include "config/channel_record.h"
+#include "config/frequency_text.h"
+#include "platform/text_codec.h"
+#include "shell/channel_pane.h"
+#include "shell/grid_content.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace config {
+struct AppState;
+}
+namespace platform {
+class Prompts;
+}
+
+namespace shell {
+
+class BandPanel;
+class GridAdapter;
+class GridEditors;
+class GridListEditor;
+
+class ChannelGrid : public QWidget, public ChannelPane {
+    Q_OBJECT
+public:
+    ChannelGrid(config::AppState& state, platform::Prompts& prompts,
+                const platform::TextCodec& codec, QWidget* parent = nullptr);
+    ~ChannelGrid() override;
+
+    QWidget* widget() override { return this; }
+    // Rebuilds the page completely: shape, lists and every row.
+    void ShowListByData() override;
+    // Sets the window caption and refreshes every row of the current page (and the band
+    // panel on the hyper pages) from the records.
+    void ReShowListByData() override;
+    // Grids 1 and 2 are never shown, so neither are their editors.
+    void HideCellEditors() override {}
+    // The window places the pane; inside it the last column takes what is left.
+    void SizeGrids(const FrameLayout&) override {}
+    // Shapes the grid for CurChannelSet and fills headers and lists.
+    void InitShowListContent();
+    void LoadShowList();
+    // Writes the texts of ShownChannel into data row `rIDIndex`.
+    void ShowCHInfoByList(int16_t rIDIndex);
+
+    // Chooses channel page 0..3 (the page commands and their tree nodes). An open editor
+    // is committed first, into the page it was opened on.
+    void ChoosePage(int16_t channelSet) override;
+    void SwitchGridPage(int page) override;
+
+    // In-place editing.
+    // Commits and closes the open editor; nothing when none is open.
+    void SaveOldData();
+    // Redraws row rRow of grid rIndex (only grid 0 exists) from its channel record.
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override;
+    // Empties columns 1 to 10 of the row; its label and ">>" stay.
+    void ClearGridRow(int row);
+    const GridEditors& Editors() const { return *editors_; }
+
+    // The grid's events.
+    void MSFlexGrid1_Click(int index);
+    void MSFlexGrid1_DblClick(int index);
+    void MSFlexGrid1_EnterCell(int index);
+    void MSFlexGrid1_KeyPress(int index, int keyAscii);
+    // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste whole rows (shift: 1 Shift, 2 Ctrl,
+    // 4 Alt; the keys act with Ctrl alone).
+    void MSFlexGrid1_KeyDown(int index, int keyCode, int shift);
+
+    // The grid ignores its own events until the main window has loaded.
+    void setFormLoaded(bool loaded) override { FormLoaded = loaded; }
+
+    // "ZT319KE[model][file label:file name]".
+    QString Caption() const;
+
+signals:
+    // The ">>" cell of a row was opened: show the channel editor for Edit.CurChannelNo.
+    void OpenChannelEditor();
+
+public:
+
+    GridAdapter& MSFlexGrid1() const { return *grid_; }
+    BandPanel& Frame1() const { return *panel_; }
+    const GridVocabulary& Vocabulary() const { return words_; }
+
+    // The record that ShowCHInfoByList shows.
+    config::ChannelRecord ShownChannel;
+
+private:
+    config::FrequencyChecks checks() const;
+
+    // The channel `number` of the page shown, when it exists.
+    std::optional<config::ChannelRecord> pageChannel(int number) const;
+
+    // Editing (grid_editing.cpp).
+    void connectGridEvents();
+    void openCell();
+    bool RowHasFrequency(int row);
+    void openList(GridListEditor* list, int item);
+    void openToneType(int col);
+    void ShowToneList(int col, int step);
+    void PlainList_Click(int col);
+    void ToneType_Click(int col);
+    void ToneValue_Click(int col, int kind);
+    void ToneList_Enter(int col, bool typeList);
+    void TextEditor_Enter();
+    void placeOpenEditor();
+    int16_t channelNo() const;
+    void storeColumn(const QString& value, int col, int toneKind = 0);
+
+    config::AppState& state_;
+    platform::Prompts& prompts_;
+    platform::TextCodec codec_;
+    GridAdapter* grid_;
+    BandPanel* panel_;
+    std::unique_ptr<GridEditors> editors_;
+    GridVocabulary words_;
+
+    bool FormLoaded = false;
+    bool ListRebuilding = false;
+    bool LayoutBusy = false;
+    bool SuppressToneClick = false;
+};
+
+}  // namespace shell
