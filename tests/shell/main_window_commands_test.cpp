@@ -51,20 +51,21 @@ protected:
             if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String("N15"))
                 facets << (*it)->text(0);
         facets << window->DataFileFilter();
+        facets << gridRow(0);  // the grid's column headers
         return facets;
     }
 };
 
 TEST_F(MainWindowCommandsTest, LanguageSwitchToChineseAndBackReloadsTheMainWindow) {
     const QStringList english = languageFacets();
-    ASSERT_EQ(english.size(), 10);  // seven menus, one item, one tree node, the filter
-    EXPECT_EQ(english.last(), "Data File (*.dat)|*.dat");
+    ASSERT_EQ(english.size(), 11);  // seven menus, an item, a tree node, the filter, the headers
+    EXPECT_EQ(english[9], "Data File (*.dat)|*.dat");
 
     scriptDialog("CommandOK", "Combo1", 1);
     trigger("MnuSetLanguage");
     const QStringList chinese = languageFacets();
     EXPECT_EQ(state().Language.LangIndex, config::kLangChinese);
-    EXPECT_EQ(chinese.last(), QString::fromUtf8("数据文件 (*.dat)|*.dat"));
+    EXPECT_EQ(chinese[9], QString::fromUtf8("数据文件 (*.dat)|*.dat"));
     EXPECT_EQ(window->menuAction(QStringLiteral("mnuFileNew"))->text(),
               config::Lang(state().Language, 1001));
     for (qsizetype i = 0; i < english.size(); ++i)

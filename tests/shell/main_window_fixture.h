@@ -2,7 +2,9 @@
 // The main window of a started program with every command connected as the program
 // connects them, over the fakes of ShellFixture.
 #include "config/channel_table.h"
+#include "shell/ChannelGrid.h"
 #include "shell/command_wiring.h"
+#include "shell/grid_adapter.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -29,6 +31,17 @@ protected:
     int16_t find(int number) {
         return config::FindChannelIndexByNumber(state().ChannelTable, state().CurConfig.ChannelCount,
                                                 static_cast<int16_t>(number));
+    }
+
+    shell::GridAdapter& grid() {
+        return dynamic_cast<shell::ChannelGrid&>(window->channelPane()).MSFlexGrid1();
+    }
+    // Every cell of a grid row, joined by "|".
+    QString gridRow(int row) {
+        QStringList cells;
+        for (int col = 0; col < grid().Cols(); ++col)
+            cells << grid().TextMatrix(row, col);
+        return cells.join(QLatin1Char('|'));
     }
 
     std::unique_ptr<shell::frmMain> window;

@@ -66,12 +66,16 @@ TEST_F(MainWindowRadioTest, WriteThenReadGivesBackTheConfigurationAndSaveAsKeeps
     prompts.answer(Answer::Ok);  // clear all
     trigger("mnuFileNew");
     ASSERT_LT(find(12), 0);
+    ASSERT_FALSE(gridRow(12).contains("438.50000"));
     prompts.clear();
     runExchange("mnuProRead");
     EXPECT_EQ(prompts.messageTexts().back(), config::Lang(state().Language, 2004));
     EXPECT_GE(find(5), 0);
     EXPECT_GE(find(12), 0);
     EXPECT_EQ(state().CurFileName, "new.dat");
+    EXPECT_TRUE(window->windowTitle().endsWith(":new.dat]")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(gridRow(5).contains("145.50000")) << gridRow(5).toStdString();
+    EXPECT_TRUE(gridRow(12).contains("438.50000")) << gridRow(12).toStdString();
     EXPECT_EQ(state().IsNewFile, -1);
     EXPECT_FALSE(config::IsModified(state()));
     // What was written comes back: compared field by field as the modified check does.
