@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +115,27 @@ TEST_F(MainWindowCommandsTest, NewFromTheToolBarAndInitialiseFromTheMenu) {
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(find(30), -1);
     EXPECT_EQ(state().CurFileName, "new.dat");
+}
+
+TEST_F(MainWindowCommandsTest, InitialiseKeepsEveryTemplateChannelWhereNewKeepsOneToFour) {
+    QDir().mkpath(path("Init"));
+    for (const char* name : {"319KEN_0.dat", "319KEN_0.fre"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZT_PROGRAM_DIR "/Init/") + QLatin1String(name),
+                                path(QStringLiteral("Init/") + QLatin1String(name))));
+    const int templateChannels = static_cast<int>(QFileInfo(path("Init/319KEN_0.fre")).size() / 89);
+    ASSERT_GT(templateChannels, 4);
+    state().FactoryFresFlag = 0;
+
+    prompts.answer(Answer::Ok);
+    trigger("mnuFileNew");
+    const int afterNew = state().CurConfig.ChannelCount;
+    for (int i = 0; i < afterNew; ++i)
+        EXPECT_LE(state().ChannelTable[i].Number, 4);
+
+    trigger("MnuSetInit");
+    EXPECT_EQ(state().CurConfig.ChannelCount, templateChannels);
+    EXPECT_GT(state().CurConfig.ChannelCount, afterNew);
+    EXPECT_EQ(state().FactoryInitFlag, 0);
 }
 
 TEST_F(MainWindowCommandsTest, EventRecordsFromTheTreeAndAboutFromTheToolBar) {
