@@ -4,6 +4,7 @@
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
 #include "shell/channel_pane.h"
+#include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
 
@@ -42,6 +43,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
     ConnectChannelPages(app, window);
+    ConnectDocumentAndRadioCommands(app, window);
 }
 
 }  // namespace shell

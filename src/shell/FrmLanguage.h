@@ -1,0 +1,34 @@
+#pragma once
+// The language dialog: switches the interface between English and Chinese for the rest
+// of the run. OK always reloads the main window's texts, even for an unchanged choice.
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+
+namespace config {
+struct UiLanguage;
+}
+
+namespace shell {
+
+class FrmLanguage : public QDialog {
+    Q_OBJECT
+public:
+    // `formReload` re-applies the language to the main window (its Form_ReLoad).
+    FrmLanguage(config::UiLanguage& language, std::function<void()> formReload,
+                QWidget* parent = nullptr);
+
+    void Form_Load();
+
+private:
+    void CommandOK_Click();
+
+    config::UiLanguage& language_;
+    std::function<void()> formReload_;
+    QLabel* Label1;
+    QComboBox* Combo1;
+};
+
+}  // namespace shell

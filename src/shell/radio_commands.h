@@ -1,0 +1,64 @@
+#pragma once
+// The main window's commands on the radio: Read, Write and the read of the embedded
+// information. Each asks its questions, prepares the link and hands over; the exchange
+// itself and everything after it belong to the link.
+#include <QString>
+#include <cstdint>
+
+namespace config {
+struct AppState;
+}
+namespace platform {
+class Prompts;
+}
+
+namespace shell {
+
+class FileCommands;
+
+// The steps of the link that the commands start, in the order they call them.
+class RadioLinkSteps {
+public:
+    virtual ~RadioLinkSteps() = default;
+    // The operation mode: 0 idle, 1 read, 2 write, 3 embedded-information read.
+    virtual void SetCommMode(int16_t mode) = 0;
+    // Opens the serial port with the saved settings; false after its own message.
+    virtual bool OpenCommPort() = 0;
+    // Closes the port opened for a command that starts no exchange, back to idle.
+    virtual void AbandonExchange() = 0;
+    // Before a read: the memory image with its default bytes and the block plan.
+    virtual void PrepareRead() = 0;
+    // Before a write: the default image, the image built from the current data and the
+    // block plan; false when a block could not be built (its message has been shown).
+    virtual bool PrepareWrite() = 0;
+    // Before an embedded-information read: the memory image with its default bytes.
+    virtual void PrepareInformationRead() = 0;
+    // Shows the progress window modally; the exchange runs and ends inside it.
+    virtual void RunProgress() = 0;
+    // Starts the embedded-information exchange without a progress window.
+    virtual void StartProgramSession() = 0;
+};
+
+class RadioCommands {
+public:
+    RadioCommands(config::AppState& state, platform::Prompts& prompts, FileCommands& files,
+                  RadioLinkSteps& link)
+        : state_(state), prompts_(prompts), files_(files), link_(link) {}
+
+    void mnuProRead_Click();
+    void MnuProWrite_Click();
+    // The embedded-information command (menu, tree node "N9").
+    void ReadRMGDataFromRadio();
+
+private:
+    // Sets the mode and opens the port; on failure the link is back to idle.
+    bool Open(int16_t mode);
+    bool Confirmed(const QString& question);
+
+    config::AppState& state_;
+    platform::Prompts& prompts_;
+    FileCommands& files_;
+    RadioLinkSteps& link_;
+};
+
+}  // namespace shell

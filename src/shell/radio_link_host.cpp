@@ -1,0 +1,89 @@
+#include "shell/radio_link_host.h"
+
+#include "config/data_file.h"
+#include "config/version_table.h"
+#include "link/FrmEMG.h"
+#include "link/FrmPassWord.h"
+#include "link/FrmProgress.h"
+#include "link/radio_image.h"
+#include "link/reply_timer.h"
+#include "platform/prompts.h"
+#include "platform/serial_port.h"
+#include "shell/frmMain.h"
+#include "shell/shell_app.h"
+
+namespace shell {
+
+bool VersionTableGate::IsVersionPair(const QString& program, const QString& data) const {
+    return config::IsVersionPair(state_.Versions, program, data);
+}
+
+QString VersionTableGate::VersionMessage(const QString& program, const QString& data,
+                                         int kind) const {
+    return config::VersionMessage(state_.Language, program, data, kind);
+}
+
+QString VersionTableGate::ProgramNameOf(const QString& modelCode) const {
+    return config::ProgramNameOf(modelCode);
+}
+
+VersionTableGate::HandOver VersionTableGate::RunOlderProgram(const QString& dataVersion) {
+    // The link has closed the port before it asks for the hand-over.
+    switch (config::RunOlderProgram(state_.Versions, state_.Language, prompts_, processes_,
+                                    dataVersion)) {
+    case config::HandOver::Started: return HandOver::Started;
+    // Both other ends have shown their message already.
+    case config::HandOver::StartFailed:
+    case config::HandOver::NoneListed: return HandOver::NoneListed;
+    }
+    return HandOver::NoneListed;
+}
+
+RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
+                             std::unique_ptr<platform::SerialPort> port,
+                             std::unique_ptr<radiolink::ReplyTimer> timer)
+    : app_(app),
+      window_(window),
+      port_(std::move(port)),
+      timer_(std::move(timer)),
+      versions_(*app.State, app.Services.prompts, app.Services.processes) {
+    config::AppState& state = *app.State;
+    passWord_ = std::make_unique<radiolink::FrmPassWordPrompt>(app.Services.prompts,
+                                                               state.Language, &window);
+    engine_ = std::make_unique<radiolink::CommEngine>(
+        state, *app.Comm, app.Link,
+        radiolink::LinkServices{*port_, app.Services.ports, *timer_, app.Services.prompts,
+                                app.Services.facts, app.Codec, versions_, *passWord_, window,
+                                [&state] { config::SnapshotToSaved(state); },
+                                [this] { ShowEmbeddedInfo(); }});
+}
+
+RadioLinkHost::~RadioLinkHost() = default;
+
+void RadioLinkHost::SetCommMode(int16_t mode) { app_.Link.CommMode = mode; }
+
+bool RadioLinkHost::OpenCommPort() { return engine_->OpenCommPort(); }
+
+void RadioLinkHost::AbandonExchange() { engine_->AbandonExchange(); }
+
+void RadioLinkHost::PrepareRead() { engine_->PrepareRead(); }
+
+bool RadioLinkHost::PrepareWrite() { return engine_->PrepareWrite(); }
+
+void RadioLinkHost::PrepareInformationRead() { radiolink::InitCommData(app_.Comm->Image); }
+
+void RadioLinkHost::RunProgress() {
+    radiolink::FrmProgress::ShowModal(*engine_, app_.State->Language, app_.Services.prompts,
+                                      &window_);
+}
+
+void RadioLinkHost::StartProgramSession() { engine_->StartProgramSession(); }
+
+void RadioLinkHost::ShowEmbeddedInfo() {
+    const config::AppState& state = *app_.State;
+    radiolink::FrmEMG viewer(app_.Comm->Info, state.ModelDisplayName, state.Language, app_.Codec,
+                             &window_);
+    app_.Services.prompts.runModal(viewer);
+}
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+#pragma once
+// The radio link as the running program holds it: the serial port, the reply timer and
+// the transfer engine over the application object's link state, with the windows the
+// exchange shows (progress, password prompt, information viewer). The radio commands
+// drive it through RadioLinkSteps.
+#include "link/comm_engine.h"
+#include "shell/radio_commands.h"
+
+#include <memory>
+
+namespace platform {
+class Processes;
+class Prompts;
+class SerialPort;
+}  // namespace platform
+namespace radiolink {
+class ReplyTimer;
+}
+
+namespace shell {
+
+struct ShellApp;
+class frmMain;
+
+// Whether a radio's version is accepted, and the hand-over to an older program version,
+// from the program's version table.
+class VersionTableGate : public radiolink::VersionGate {
+public:
+    VersionTableGate(const config::AppState& state, platform::Prompts& prompts,
+                     platform::Processes& processes)
+        : state_(state), prompts_(prompts), processes_(processes) {}
+
+    bool IsVersionPair(const QString& program, const QString& data) const override;
+    QString VersionMessage(const QString& program, const QString& data, int kind) const override;
+    QString ProgramNameOf(const QString& modelCode) const override;
+    HandOver RunOlderProgram(const QString& dataVersion) override;
+
+private:
+    const config::AppState& state_;
+    platform::Prompts& prompts_;
+    platform::Processes& processes_;
+};
+
+class RadioLinkHost : public RadioLinkSteps {
+public:
+    // The port and timer are the host's own; tests pass their doubles.
+    RadioLinkHost(ShellApp& app, frmMain& window, std::unique_ptr<platform::SerialPort> port,
+                  std::unique_ptr<radiolink::ReplyTimer> timer);
+    ~RadioLinkHost() override;
+
+    radiolink::CommEngine& engine() { return *engine_; }
+
+    void SetCommMode(int16_t mode) override;
+    bool OpenCommPort() override;
+    void AbandonExchange() override;
+    void PrepareRead() override;
+    bool PrepareWrite() override;
+    void PrepareInformationRead() override;
+    void RunProgress() override;
+    void StartProgramSession() override;
+
+private:
+    void ShowEmbeddedInfo();
+
+    ShellApp& app_;
+    frmMain& window_;
+    std::unique_ptr<platform::SerialPort> port_;
+    std::unique_ptr<radiolink::ReplyTimer> timer_;
+    VersionTableGate versions_;
+    std::unique_ptr<radiolink::PassWordPrompt> passWord_;
+    std::unique_ptr<radiolink::CommEngine> engine_;
+};
+
+}  // namespace shell
