@@ -1,7 +1,5 @@
 #include "shell/radio_link_host.h"
 
-#include "config/data_file.h"
-#include "config/version_table.h"
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
@@ -14,48 +12,21 @@
 
 namespace shell {
 
-bool VersionTableGate::IsVersionPair(const QString& program, const QString& data) const {
-    return config::IsVersionPair(state_.Versions, program, data);
-}
-
-QString VersionTableGate::VersionMessage(const QString& program, const QString& data,
-                                         int kind) const {
-    return config::VersionMessage(state_.Language, program, data, kind);
-}
-
-QString VersionTableGate::ProgramNameOf(const QString& modelCode) const {
-    return config::ProgramNameOf(modelCode);
-}
-
-VersionTableGate::HandOver VersionTableGate::RunOlderProgram(const QString& dataVersion) {
-    // The link has closed the port before it asks for the hand-over.
-    switch (config::RunOlderProgram(state_.Versions, state_.Language, prompts_, processes_,
-                                    dataVersion)) {
-    case config::HandOver::Started: return HandOver::Started;
-    // Both other ends have shown their message already.
-    case config::HandOver::StartFailed:
-    case config::HandOver::NoneListed: return HandOver::NoneListed;
-    }
-    return HandOver::NoneListed;
-}
-
 RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
                              std::unique_ptr<platform::SerialPort> port,
                              std::unique_ptr<radiolink::ReplyTimer> timer)
     : app_(app),
       window_(window),
       port_(std::move(port)),
-      timer_(std::move(timer)),
-      versions_(*app.State, app.Services.prompts, app.Services.processes) {
+      timer_(std::move(timer)) {
     config::AppState& state = *app.State;
     passWord_ = std::make_unique<radiolink::FrmPassWordPrompt>(app.Services.prompts,
                                                                state.Language, &window);
     engine_ = std::make_unique<radiolink::CommEngine>(
         state, *app.Comm, app.Link,
         radiolink::LinkServices{*port_, app.Services.ports, *timer_, app.Services.prompts,
-                                app.Services.facts, app.Codec, versions_, *passWord_, window,
-                                [&state] { config::SnapshotToSaved(state); },
-                                [this] { ShowEmbeddedInfo(); }});
+                                app.Services.facts, app.Codec, app.Services.processes, *passWord_,
+                                window, [this] { ShowEmbeddedInfo(); }});
 }
 
 RadioLinkHost::~RadioLinkHost() = default;

@@ -9,8 +9,6 @@
 #include <memory>
 
 namespace platform {
-class Processes;
-class Prompts;
 class SerialPort;
 }  // namespace platform
 namespace radiolink {
@@ -21,25 +19,6 @@ namespace shell {
 
 struct ShellApp;
 class frmMain;
-
-// Whether a radio's version is accepted, and the hand-over to an older program version,
-// from the program's version table.
-class VersionTableGate : public radiolink::VersionGate {
-public:
-    VersionTableGate(const config::AppState& state, platform::Prompts& prompts,
-                     platform::Processes& processes)
-        : state_(state), prompts_(prompts), processes_(processes) {}
-
-    bool IsVersionPair(const QString& program, const QString& data) const override;
-    QString VersionMessage(const QString& program, const QString& data, int kind) const override;
-    QString ProgramNameOf(const QString& modelCode) const override;
-    HandOver RunOlderProgram(const QString& dataVersion) override;
-
-private:
-    const config::AppState& state_;
-    platform::Prompts& prompts_;
-    platform::Processes& processes_;
-};
 
 class RadioLinkHost : public RadioLinkSteps {
 public:
@@ -66,7 +45,6 @@ private:
     frmMain& window_;
     std::unique_ptr<platform::SerialPort> port_;
     std::unique_ptr<radiolink::ReplyTimer> timer_;
-    VersionTableGate versions_;
     std::unique_ptr<radiolink::PassWordPrompt> passWord_;
     std::unique_ptr<radiolink::CommEngine> engine_;
 };

@@ -19,6 +19,8 @@ protected:
     void openMainWindow() {
         ASSERT_TRUE(shell::StartUp(makeApp()));
         window = std::make_unique<shell::frmMain>(*app, app->Commands);
+        window->SetChannelPane(
+            new shell::ChannelGrid(*app->State, app->Services.prompts, app->Codec));
         shell::ConnectCommands(*app, *window);
         window->Form_Load();
         window->show();
