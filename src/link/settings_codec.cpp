@@ -240,10 +240,14 @@ bool SetCommDataByDTMF(CodecContext& ctx) {
         const auto inRange = [](int v, int low, int high, int otherwise) {
             return static_cast<uint8_t>(v >= low && v <= high ? v : otherwise);
         };
+        // Only a value above the limit falls back; a negative one is refused.
+        const auto atMost = [](int v, int high, int otherwise) {
+            return v <= high ? ByteOf(v) : static_cast<uint8_t>(otherwise);
+        };
         image.set(map::kDtmf + 0, inRange(d.Separator, 10, 15, 14));
         image.set(map::kDtmf + 1, inRange(d.GroupChar, 10, 15, 255));
-        image.set(map::kDtmf + 2, inRange(d.DecodeResponse, 0, 2, 0));
-        image.set(map::kDtmf + 4, inRange(d.FirstDigitDelay, 0, 250, 0));
+        image.set(map::kDtmf + 2, atMost(d.DecodeResponse, 2, 0));
+        image.set(map::kDtmf + 4, atMost(d.FirstDigitDelay, 250, 0));
         image.set(map::kDtmf + 5, ByteOf(d.ResetTime));
 
         QByteArray own = config::CutAtNul(d.OwnId.raw());

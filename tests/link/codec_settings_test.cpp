@@ -194,6 +194,9 @@ TEST_F(SettingsImage, DtmfRefusesWhatItCannotPack) {
         [](config::DtmfSettings& d) { d.Stun.Text.assign("12"); d.Stun.Len = 4; },  // digits missing
         [](config::DtmfSettings& d) { d.OwnId.assign("1.5"); },
         [](config::DtmfSettings& d) { d.ResetTime = 256; },
+        // "at most 2" and "at most 250" admit a negative value, which no byte holds
+        [](config::DtmfSettings& d) { d.DecodeResponse = -1; },
+        [](config::DtmfSettings& d) { d.FirstDigitDelay = -5; },
     };
     for (const auto& spoil : cases) {
         ImageFixture g;
