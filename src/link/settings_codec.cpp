@@ -331,7 +331,15 @@ void GetCommDataByDTMFCommuBook(CodecContext& ctx) {
             id.append(static_cast<char>(b));
         }
         entry.CallId.assign(id);
-        entry.Name.assign(config::CutAtNul(TakeText(image, map::kBookNames + 8 * i, 8)).left(7));
+        // Up to 0xFF only; the NUL cut comes after the trailing spaces are removed.
+        QByteArray name;
+        for (int j = 0; j < 8; ++j) {
+            const uint8_t b = image.at(map::kBookNames + 8 * i + j);
+            if (b == 0xFF)
+                break;
+            name.append(static_cast<char>(b));
+        }
+        entry.Name.assign(config::CutAtNul(name).left(7));
         entry.Number = static_cast<int16_t>(i);
     }
 }

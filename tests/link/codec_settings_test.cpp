@@ -246,6 +246,12 @@ TEST_F(SettingsImage, CommunicationBookIsSortedThenWritten) {
     EXPECT_EQ(book[0].Name.raw(), QByteArray("ABCDEFG"));
     EXPECT_EQ(config::CutAtNul(book[1].Name.raw()), QByteArray("AB"));
     EXPECT_EQ(config::CutAtNul(book[2].Name.raw()), QByteArray("NINE"));
+
+    // The name is read up to 0xFF and then cut at its NUL, so spaces in front of the NUL
+    // stay (A, B, space, NUL gives "AB ").
+    f.putBytes(0x1CB8, Hex("41 42 20 00 00 00 00 00"));
+    radiolink::GetCommDataByDTMFCommuBook(f.ctx());
+    EXPECT_EQ(book[3].Name.raw(), QByteArray("AB \0   ", 7));
 }
 
 TEST_F(SettingsImage, CommunicationBookWithAnUnsortableCallIdIsRefused) {
