@@ -240,10 +240,14 @@ bool SetCommDataByDTMF(CodecContext& ctx) {
         const auto inRange = [](int v, int low, int high, int otherwise) {
             return static_cast<uint8_t>(v >= low && v <= high ? v : otherwise);
         };
+        // Only a value above the limit falls back; a negative one is refused.
+        const auto atMost = [](int v, int high, int otherwise) {
+            return v <= high ? ByteOf(v) : static_cast<uint8_t>(otherwise);
+        };
         image.set(map::kDtmf + 0, inRange(d.Separator, 10, 15, 14));
         image.set(map::kDtmf + 1, inRange(d.GroupChar, 10, 15, 255));
-        image.set(map::kDtmf + 2, inRange(d.DecodeResponse, 0, 2, 0));
-        image.set(map::kDtmf + 4, inRange(d.FirstDigitDelay, 0, 250, 0));
+        image.set(map::kDtmf + 2, atMost(d.DecodeResponse, 2, 0));
+        image.set(map::kDtmf + 4, atMost(d.FirstDigitDelay, 250, 0));
         image.set(map::kDtmf + 5, ByteOf(d.ResetTime));
 
         QByteArray own = config::CutAtNul(d.OwnId.raw());
@@ -327,7 +331,15 @@ void GetCommDataByDTMFCommuBook(CodecContext& ctx) {
             id.append(static_cast<char>(b));
         }
         entry.CallId.assign(id);
-        entry.Name.assign(config::CutAtNul(TakeText(image, map::kBookNames + 8 * i, 8)).left(7));
+        // Up to 0xFF only; the NUL cut comes after the trailing spaces are removed.
+        QByteArray name;
+        for (int j = 0; j < 8; ++j) {
+            const uint8_t b = image.at(map::kBookNames + 8 * i + j);
+            if (b == 0xFF)
+                break;
+            name.append(static_cast<char>(b));
+        }
+        entry.Name.assign(config::CutAtNul(name).left(7));
         entry.Number = static_cast<int16_t>(i);
     }
 }

@@ -268,7 +268,9 @@ bool SetCommDataBy5Tone(CodecContext& ctx) {
             SetCommDataByInfoCode(ctx, f.Info[static_cast<std::size_t>(i)], infoCodeAddress(i));
         for (int k = 0; k < kListEntries; ++k) {
             const config::ToneCode& entry = f.List[static_cast<std::size_t>(k)];
-            markUsage(image, map::kFiveToneUsage, k, entry.Flag);
+            // Only a flag of 0 clears the bit: any other flag leaves the entry unused.
+            if (entry.Flag == 0)
+                image.setBit(map::kFiveToneUsage, k, false);
             SetCommDataByToneCode(ctx, entry, listAddress(k), true);
         }
     });

@@ -194,6 +194,9 @@ TEST_F(SettingsImage, DtmfRefusesWhatItCannotPack) {
         [](config::DtmfSettings& d) { d.Stun.Text.assign("12"); d.Stun.Len = 4; },  // digits missing
         [](config::DtmfSettings& d) { d.OwnId.assign("1.5"); },
         [](config::DtmfSettings& d) { d.ResetTime = 256; },
+        // "at most 2" and "at most 250" admit a negative value, which no byte holds
+        [](config::DtmfSettings& d) { d.DecodeResponse = -1; },
+        [](config::DtmfSettings& d) { d.FirstDigitDelay = -5; },
     };
     for (const auto& spoil : cases) {
         ImageFixture g;
@@ -243,6 +246,12 @@ TEST_F(SettingsImage, CommunicationBookIsSortedThenWritten) {
     EXPECT_EQ(book[0].Name.raw(), QByteArray("ABCDEFG"));
     EXPECT_EQ(config::CutAtNul(book[1].Name.raw()), QByteArray("AB"));
     EXPECT_EQ(config::CutAtNul(book[2].Name.raw()), QByteArray("NINE"));
+
+    // The name is read up to 0xFF and then cut at its NUL, so spaces in front of the NUL
+    // stay (A, B, space, NUL gives "AB ").
+    f.putBytes(0x1CB8, Hex("41 42 20 00 00 00 00 00"));
+    radiolink::GetCommDataByDTMFCommuBook(f.ctx());
+    EXPECT_EQ(book[3].Name.raw(), QByteArray("AB \0   ", 7));
 }
 
 TEST_F(SettingsImage, CommunicationBookWithAnUnsortableCallIdIsRefused) {

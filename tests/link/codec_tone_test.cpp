@@ -93,6 +93,8 @@ TEST_F(ToneImage, FiveToneCodeRecordsPackDigitsAndFillWithE) {
     fiveTone().List[1].Flag = 0;  // length 0: no digit byte
     fiveTone().List[1].Code.assign("99");
     fiveTone().List[99].Flag = 0;
+    fiveTone().List[2].Flag = 2;   // only a flag of 0 marks an entry in use
+    fiveTone().List[3].Flag = -1;
     auto& info = fiveTone().Info[0];
     info.Function = 3;
     info.Response = 1;
@@ -107,7 +109,7 @@ TEST_F(ToneImage, FiveToneCodeRecordsPackDigitsAndFillWithE) {
     EXPECT_EQ(entry.ToneMs, 20);
     EXPECT_EQ(f.bytesAt(0x0900, 7), Hex("03 01 03 01 02 0E 00"));
     EXPECT_EQ(f.bytesAt(0x0910, 8), QByteArray("KILL\0\0\0\0", 8));
-    // Entries 0, 1 and 99 in use; bits 4..7 of 0x038C belong to no entry.
+    // Entries 0, 1 and 99 in use (2 and 3 not); bits 4..7 of 0x038C belong to no entry.
     EXPECT_EQ(f.image().at(0x0380), 0xFC);
     EXPECT_EQ(f.image().at(0x038C), 0xF7);
 
@@ -189,7 +191,6 @@ TEST_F(ToneImage, FiveToneRefusesWhatItCannotStore) {
              f.OwnIdLength = 5;
          }},
         {"setting above 255", [](config::FiveToneSettings& f) { f.AniSeparator = 256; }},
-        {"usage flag 2", [](config::FiveToneSettings& f) { f.List[0].Flag = 2; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
