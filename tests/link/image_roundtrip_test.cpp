@@ -1,5 +1,8 @@
 // The whole image: the order of the encoding steps with a refused step, and round trips of
-// populated and random configurations; random images decode without harm.
+// a new document and of populated and random configurations; random images decode without harm.
+#include "config/defaults.h"
+#include "config/modified.h"
+#include "config/new_file_data.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 #include "support/image_fixture.h"
@@ -72,6 +75,39 @@ TEST(ImageRoundTrip, RandomConfigurationsComeBackEqual) {
             break;
         }
     }
+}
+
+// A new document written and read back into another new document counts as unchanged.
+// The one value the radio changes: the 5-tone PTT-ID codes, which New leaves as they were
+// (zero after program start), hold a tone length of 0 ms; the radio carries 30..100 ms
+// only and gives 70 ms for anything else.
+TEST(ImageRoundTrip, NewDocumentComesBackUnmodified) {
+    ImageFixture a;
+    config::NewFileData(a.state());
+    config::AddChannel(a.state(), 5, QStringLiteral("145.5"), 0, 0);
+    config::AddChannel(a.state(), 12, QStringLiteral("438.5"), 0, 0);
+    const auto written = std::make_unique<config::AppState>(a.state());
+
+    ImageFixture b;
+    config::NewFileData(b.state());
+    radiolink::InitCommData(a.image());
+    a.comm().CommDataOK = -1;
+    radiolink::SetCommDataByAll(a.ctx());
+    ASSERT_EQ(a.comm().CommDataOK, -1);
+    b.image() = a.image();
+    radiolink::GetCommDataByAll(b.ctx());
+
+    config::FiveToneSettings& readBack = b.config().Signal.FiveTone;
+    for (const config::ToneCode* code : {&readBack.PttIdBegin, &readBack.PttIdEnd})
+        EXPECT_EQ(code->ToneMs, 70);
+    b.state().SavedConfig = written->CurConfig;
+    b.state().SavedChannelTable = written->ChannelTable;
+    config::FiveToneSettings& sent = b.state().SavedConfig.Signal.FiveTone;
+    for (config::ToneCode* code : {&sent.PttIdBegin, &sent.PttIdEnd}) {
+        if (code->ToneMs < 30 || code->ToneMs > 100)
+            code->ToneMs = 70;
+    }
+    EXPECT_FALSE(config::IsModified(b.state()));
 }
 
 TEST(ImageRoundTrip, RandomImagesDecodeIntoValidCollections) {

@@ -78,9 +78,17 @@ TEST_F(MainWindowRadioTest, WriteThenReadGivesBackTheConfigurationAndSaveAsKeeps
     EXPECT_TRUE(gridRow(12).contains("438.50000")) << gridRow(12).toStdString();
     EXPECT_EQ(state().IsNewFile, -1);
     EXPECT_FALSE(config::IsModified(state()));
-    // What was written comes back: compared field by field as the modified check does.
+    // What was written comes back: compared field by field as the modified check does,
+    // which ignores how texts are padded and what building the image normalises. The one
+    // value the radio changes: New leaves the 5-tone PTT-ID codes as they were, with a tone
+    // length of 0 ms, and the radio carries 30..100 ms only, giving 70 ms for anything else.
     state().SavedConfig = written->CurConfig;
     state().SavedChannelTable = written->ChannelTable;
+    config::FiveToneSettings& sent = state().SavedConfig.Signal.FiveTone;
+    for (config::ToneCode* code : {&sent.PttIdBegin, &sent.PttIdEnd}) {
+        if (code->ToneMs < 30 || code->ToneMs > 100)
+            code->ToneMs = 70;
+    }
     EXPECT_FALSE(config::IsModified(state()));
     config::SnapshotToSaved(state());
 
