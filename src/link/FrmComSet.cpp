@@ -4,8 +4,8 @@
 #include "config/form_language.h"
 #include "config/ui_language.h"
 #include "link/comm_settings.h"
-#include "link/field_dialog.h"
 #include "link/link_session.h"
+#include "platform/controls/dialog_frame.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
@@ -57,7 +57,7 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
     // Closing the dialog in any way stops the refresh.
     connect(this, &QDialog::finished, ReShowComPortTimer, &QTimer::stop);
 
-    LayOutFieldDialog(*this, Label1, Combo1, CommandOK, CommandCancel);
+    platform::controls::LayOutFieldDialog(*this, Label1, Combo1, {CommandOK, CommandCancel});
 }
 
 void FrmComSet::Form_Load() {

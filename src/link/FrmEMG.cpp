@@ -2,12 +2,13 @@
 
 #include "config/code_text.h"
 #include "config/form_language.h"
+#include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "link/embedded_info.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
+#include "platform/controls/dialog_frame.h"
 #include "platform/text_codec.h"
-#include "shell/dialog_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -24,13 +25,13 @@ namespace {
 
 // The viewer carries its own captions rather than language-file keys; the printout of
 // the information reads them from the loaded window.
-struct Caption {
-    const char16_t* english;
-    const char16_t* chinese;
-    QString in(int16_t langIndex) const {
-        return QString::fromUtf16(langIndex == 1 ? english : chinese);
-    }
-};
+using Caption = config::BilingualText;
+
+// The viewer is English only for language 1 and Chinese for any other index.
+QString CaptionIn(const Caption& caption, int16_t langIndex) {
+    return caption.text(langIndex == config::kLangEnglish ? config::kLangEnglish
+                                                          : config::kLangChinese);
+}
 
 constexpr Caption kWindowCaption{u"Embedded Message", u"嵌入信息"};
 constexpr Caption kAreaCaption{u"Area Code", u"销售区号"};
@@ -151,19 +152,19 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
     layout->addLayout(main);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    shell::KeepDisabledTextReadable(*this);
-    shell::MakeFixedDialog(*this);
+    platform::controls::KeepDisabledTextReadable(*this);
+    platform::controls::MakeFixedDialog(*this);
     Form_Load();
 }
 
 void FrmEMG::Form_Load() {
     platform::controls::FillCombo(Combo1[1], {QStringLiteral("Band 1"), QStringLiteral("Band 2")});
     const int16_t lang = language_.LangIndex;
-    setWindowTitle(kWindowCaption.in(lang));
-    Label2->setText(kAreaCaption.in(lang));
+    setWindowTitle(CaptionIn(kWindowCaption, lang));
+    Label2->setText(CaptionIn(kAreaCaption, lang));
     for (int i = 0; i < kLabelCount; ++i)
-        Label1[i]->setText(kLabelCaptions[i].in(lang));
-    Frame1->setTitle(kFrameCaption.in(lang));
+        Label1[i]->setText(CaptionIn(kLabelCaptions[i], lang));
+    Frame1->setTitle(CaptionIn(kFrameCaption, lang));
 
     QPalette palette = Text1[kVersionIndex]->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -3,8 +3,8 @@
 #include "config/code_text.h"
 #include "config/form_language.h"
 #include "config/ui_language.h"
-#include "link/field_dialog.h"
 #include "link/link_session.h"
+#include "platform/controls/dialog_frame.h"
 #include "platform/prompts.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& languag
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-    LayOutFieldDialog(*this, Label1, Text1, CommandOK, CommandCancel);
+    platform::controls::LayOutFieldDialog(*this, Label1, Text1, {CommandOK, CommandCancel});
 }
 
 void FrmPassWord::Form_Load() {

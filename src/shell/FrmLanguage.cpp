@@ -1,9 +1,9 @@
 #include "shell/FrmLanguage.h"
 
-#include "config/ui_language.h"
 #include "config/form_language.h"
+#include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
-#include "shell/dialog_frame.h"
+#include "platform/controls/dialog_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -29,8 +29,8 @@ FrmLanguage::FrmLanguage(config::UiLanguage& language, std::function<void()> for
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addSpacing(8);
-    const OkCancelButtons buttons = AddOkCancelRow(*this, *layout);
-    MakeFixedDialog(*this);
+    const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
+    platform::controls::MakeFixedDialog(*this);
 
     connect(buttons.ok, &QPushButton::clicked, this, &FrmLanguage::CommandOK_Click);
     Form_Load();

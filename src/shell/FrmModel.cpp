@@ -2,11 +2,11 @@
 
 #include "config/app_state.h"
 #include "config/band_limits.h"
+#include "config/form_language.h"
 #include "config/message_tables.h"
 #include "platform/controls/combo_fill.h"
+#include "platform/controls/dialog_frame.h"
 #include "platform/prompts.h"
-#include "config/form_language.h"
-#include "shell/dialog_frame.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -54,9 +54,9 @@ FrmModel::FrmModel(config::AppState& state, platform::Prompts& prompts,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    const OkCancelButtons buttons = AddOkCancelRow(*this, *layout);
-    MakeFixedDialog(*this);
-    KeepDisabledTextReadable(*this);
+    const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
+    platform::controls::MakeFixedDialog(*this);
+    platform::controls::KeepDisabledTextReadable(*this);
 
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(1); });
     connect(buttons.ok, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);

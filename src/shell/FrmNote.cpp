@@ -1,9 +1,9 @@
 #include "shell/FrmNote.h"
 
-#include "config/ui_language.h"
-#include "platform/text_codec.h"
 #include "config/form_language.h"
-#include "shell/dialog_frame.h"
+#include "config/ui_language.h"
+#include "platform/controls/dialog_frame.h"
+#include "platform/text_codec.h"
 #include "shell/event_ring.h"
 
 #include <QBoxLayout>
@@ -36,8 +36,8 @@ FrmNote::FrmNote(config::EventRecordRing& ring, const config::UiLanguage& langua
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    const OkCancelButtons buttons = AddOkCancelRow(*this, *layout);
-    MakeFixedDialog(*this);
+    const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
+    platform::controls::MakeFixedDialog(*this);
 
     connect(CommandDel, &QPushButton::clicked, this, &FrmNote::CommandDel_Click);
     connect(buttons.ok, &QPushButton::clicked, this, &FrmNote::CommandOK_Click);

@@ -3,7 +3,7 @@
 #include "config/app_title.h"
 #include "config/form_language.h"
 #include "config/ui_language.h"
-#include "shell/dialog_frame.h"
+#include "platform/controls/dialog_frame.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -70,7 +70,7 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(line);
     layout->addLayout(bottom);
-    MakeFixedDialog(*this);
+    platform::controls::MakeFixedDialog(*this);
     Form_Load();
 }
 

@@ -4,10 +4,11 @@
 // looks for.
 class QBoxLayout;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace shell {
+namespace platform::controls {
 
 // Fixed border sized to the contents, title bar with only the close button.
 void MakeFixedDialog(QDialog& dialog);
@@ -21,9 +22,15 @@ struct OkCancelButtons {
     QPushButton* cancel = nullptr;
 };
 
-// Appends a right-aligned row with "CommandOK" (the default button) and "CommandCancel"
-// to `layout`. OK is wired by the dialog itself; Cancel rejects the dialog.
+// Names the buttons "CommandOK" (the default button) and "CommandCancel" and appends
+// them to `layout` as a right-aligned row. Their clicks are the dialog's to wire.
+void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
+
+// Makes the two buttons and places them as above; Cancel rejects the dialog, OK is wired
+// by the dialog itself.
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
-}  // namespace shell
+// One labelled field (the label just before it) above the OK / Cancel row.
+void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons);
 
+}  // namespace platform::controls

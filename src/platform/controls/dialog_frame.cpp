@@ -1,10 +1,11 @@
-#include "shell/dialog_frame.h"
+#include "platform/controls/dialog_frame.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
-namespace shell {
+namespace platform::controls {
 
 void MakeFixedDialog(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,22 +21,31 @@ void KeepDisabledTextReadable(QWidget& window) {
     window.setPalette(palette);
 }
 
-OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
-    OkCancelButtons buttons;
-    buttons.ok = new QPushButton(&dialog);
+void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons) {
     buttons.ok->setObjectName(QStringLiteral("CommandOK"));
     buttons.ok->setDefault(true);
-    buttons.cancel = new QPushButton(&dialog);
     buttons.cancel->setObjectName(QStringLiteral("CommandCancel"));
-    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(buttons.ok);
     row->addWidget(buttons.cancel);
     layout.addLayout(row);
+}
+
+OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
+    const OkCancelButtons buttons{new QPushButton(&dialog), new QPushButton(&dialog)};
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    PlaceOkCancelRow(layout, buttons);
     return buttons;
 }
 
-}  // namespace shell
+void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons) {
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fieldRow = new QHBoxLayout;
+    fieldRow->addWidget(label);
+    fieldRow->addWidget(field, 1);
+    layout->addLayout(fieldRow);
+    PlaceOkCancelRow(*layout, buttons);
+}
 
+}  // namespace platform::controls
