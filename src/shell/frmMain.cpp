@@ -390,17 +390,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         SizeControls(layout_.splitterLeft);
     } else if (watched == imgSplitter) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The bar also sees font, paint and other events: cast only the mouse events.
+        const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton)
+            if (mouse()->button() == Qt::LeftButton)
                 imgSplitter_MouseDown();
             return true;
         case QEvent::MouseMove:
-            imgSplitter_MouseMove(PixelsToTwips(qRound(mouse->position().x())));
+            imgSplitter_MouseMove(PixelsToTwips(qRound(mouse()->position().x())));
             return true;
         case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton)
+            if (mouse()->button() == Qt::LeftButton)
                 imgSplitter_MouseUp();
             return true;
         default: break;
