@@ -1,0 +1,47 @@
+#pragma once
+// Shared by the fuzz targets: a scratch folder for the files the code under test
+// reads, and a check that stops the run with a message when a property is broken.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+// One folder for the whole run, removed when the process ends.
+inline const QString& ScratchDir() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zt-fuzz-XXXXXX"));
+    return dir.path();
+}
+
+// Replaces `path` (inside the scratch folder) with exactly these bytes.
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "fuzz: cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A broken property is a finding like a crash: libFuzzer keeps the input.
+#define FUZZ_CHECK(condition)                                                          \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
+            std::fprintf(stderr, "%s:%d: property broken: %s\n", __FILE__, __LINE__,  \
+                         #condition);                                                  \
+            std::abort();                                                              \
+        }                                                                              \
+    } while (0)
+
+}  // namespace fuzz
