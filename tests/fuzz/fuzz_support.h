@@ -12,9 +12,13 @@
 
 namespace fuzz {
 
-// One folder for the whole run, removed when the process ends.
-inline const QString& ScratchDir() {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zt-fuzz-XXXXXX"));
+// One folder for the whole run, removed when the process ends; in memory where the
+// machine offers it, as every input is written to a file and read back.
+inline QString ScratchDir() {
+    static const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm")
+                                    : QDir::tempPath();
+    static QTemporaryDir dir(base + QStringLiteral("/zt-fuzz-XXXXXX"));
     return dir.path();
 }
 

@@ -33,13 +33,14 @@ QString take(FuzzedDataProvider& input) {
     return QString::fromStdString(input.ConsumeRandomLengthString(24));
 }
 
-// The file's lines without line-break characters, a final empty line or a byte-order mark.
+// The file's lines without a final empty line or a byte-order mark, and without the
+// carriage returns at their ends: a write may turn a line ending into the file's own.
 QList<QByteArray> linesOf(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
