@@ -33,14 +33,15 @@ QString take(FuzzedDataProvider& input) {
     return QString::fromStdString(input.ConsumeRandomLengthString(24));
 }
 
-// The file's lines without a final empty line or a byte-order mark, and without the
-// carriage returns at their ends: a write may turn a line ending into the file's own.
+// The file's lines without a byte-order mark, without the carriage returns at their
+// ends and without the line breaks at the end of the file: a write may turn a line
+// ending into the file's own and end the file with one.
 QList<QByteArray> linesOf(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
     QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     for (QByteArray& line : lines)
         while (line.endsWith('\r'))
             line.chop(1);
