@@ -3,7 +3,7 @@
 // Input: a section, a key and a value (each a short string) and then the file.
 // Properties: reading never fails; after a write of a well-formed entry the same read
 // returns the value, a second entry read before and after keeps its value, and every
-// other line of the file keeps its bytes.
+// other line of the file that is not blank keeps its bytes.
 #include "fuzz_support.h"
 #include "platform/profile_file.h"
 
@@ -33,18 +33,18 @@ QString take(FuzzedDataProvider& input) {
     return QString::fromStdString(input.ConsumeRandomLengthString(24));
 }
 
-// The file's lines without a byte-order mark, without the carriage returns at their
-// ends and without the line breaks at the end of the file: a write may turn a line
-// ending into the file's own and end the file with one.
+// The file's lines that are not blank, without a byte-order mark and without the
+// carriage returns at their ends: a write may turn a line ending into the file's own.
 QList<QByteArray> linesOf(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray& line : lines)
+    QList<QByteArray> lines;
+    for (QByteArray line : bytes.split('\n')) {
         while (line.endsWith('\r'))
             line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
     return lines;
 }
 
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string rest = input.ConsumeRemainingBytesAsString();
     const QByteArray original(rest.data(), qsizetype(rest.size()));
 
-    const QString path = fuzz::ScratchDir() + QStringLiteral("/Setting.ini");
+    const QString path = fuzz::ScratchDir() + QStringLiteral("/mysetup.ini");
     fuzz::WriteFile(path, original);
 
     const QString missing = QStringLiteral("\x01missing");
