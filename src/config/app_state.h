@@ -8,8 +8,10 @@
 #include "config/hyper_channels.h"
 #include "config/radio_config.h"
 #include "config/ui_language.h"
+#include "config/version_table.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace config {
@@ -42,6 +44,17 @@ struct AppState {
     QString CurFileName;      // data file path; "new.dat" after New
     QString CurBookFileName;  // communication-book file; "new.cb" after New
     int16_t IsNewFile = 0;    // -1 while the next Save must ask for a name
+
+    // New data and the templates it comes from.
+    QString ModelCode = QStringLiteral("319KEN");  // the model text of the last identification
+    int16_t NoInitTemplate = 0;   // non-zero: New keeps the built-in defaults
+    int16_t FactoryInitFlag = 0;  // -1 while the initialise command runs New
+    int16_t FactoryFresFlag = 0;  // "FactoryFres" of mysetup.ini: templates keep every channel
+    int16_t RadioKilled = 0;
+    int16_t RadioStunned = 0;
+    std::array<int16_t, 3> GridPasteReady{};  // per grid of the main window: paste allowed
+
+    VersionTable Versions;  // from Version.ini, filled once at start-up
 };
 
 }  // namespace config

@@ -1,0 +1,314 @@
+#include "config/channel_ops.h"
+
+#include "config/app_state.h"
+#include "config/app_title.h"
+#include "config/code_text.h"
+#include "config/defaults.h"
+#include "config/frequency_text.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace config {
+namespace {
+
+constexpr int kNameWidth = 7;
+constexpr int kDcsCodes = 512;
+
+FrequencyChecks ChecksOf(const AppState& state, platform::Prompts& prompts) {
+    return FrequencyChecks(state.Ranges, state.Hyper, prompts, LangLookupOf(state.Language));
+}
+
+int BandOfSet(int set) {
+    return set - ChannelSet::Hyper1;
+}
+
+bool IsHyperSet(int set) {
+    return set == ChannelSet::Hyper1 || set == ChannelSet::Hyper2;
+}
+
+// The first valid slot of the normal table holding `number`, or nullptr.
+ChannelRecord* NormalChannel(AppState& state, int number) {
+    if (number < 1 || number > kMaxChannels)
+        return nullptr;
+    const int16_t slot = FindChannelIndexByNumber(state.ChannelTable, state.CurConfig.ChannelCount,
+                                                  static_cast<int16_t>(number));
+    return slot < 0 ? nullptr : &state.ChannelTable[static_cast<std::size_t>(slot)];
+}
+
+const ChannelRecord* NormalChannel(const AppState& state, int number) {
+    return NormalChannel(const_cast<AppState&>(state), number);
+}
+
+ChannelRecord* HyperChannel(AppState& state, int set, int number) {
+    const int band = BandOfSet(set);
+    if (!IsHyperIndex(number, band))
+        return nullptr;
+    return &state.CurConfig.BandRec[static_cast<std::size_t>(band)]
+                .Hyper[static_cast<std::size_t>(number - 1)];
+}
+
+// The record of channel `number` on page `set` whether in use or not; nullptr outside
+// the page's range (and for a normal number without a slot).
+ChannelRecord* PageRecord(AppState& state, int set, int number) {
+    switch (set) {
+    case ChannelSet::Normal:
+        return NormalChannel(state, number);
+    case ChannelSet::Limit:
+        return LimitChannelOf(state.CurConfig, number);
+    case ChannelSet::Hyper1:
+    case ChannelSet::Hyper2:
+        return HyperChannel(state, set, number);
+    default:
+        return nullptr;
+    }
+}
+
+// A value of a numeric column: a number that rounds into the 16-bit range.
+std::optional<int16_t> ColumnNumber(const QString& value) {
+    if (!platform::IsNumeric(value))
+        return std::nullopt;
+    const double v = platform::ToDouble(value);
+    if (!(v > std::numeric_limits<int16_t>::min() - 0.5 && v < std::numeric_limits<int16_t>::max() + 0.5))
+        return std::nullopt;
+    return static_cast<int16_t>(platform::RoundHalfEven(v));
+}
+
+// |tx - rx| as "#0.00000".
+QString OffsetText(const QString& rxText, const QString& txText) {
+    return platform::FormatNumber(
+        std::abs(platform::ToDouble(txText) - platform::ToDouble(rxText)), u"#0.00000");
+}
+
+int16_t DirectionOf(const QString& rxText, const QString& txText) {
+    const double rx = platform::ToDouble(rxText);
+    const double tx = platform::ToDouble(txText);
+    return rx > tx ? 1 : rx < tx ? 2 : 0;
+}
+
+void StoreFreq(FixedText<9>& field, const QString& shown) {
+    field.assign(FreqTo9Digit(shown).toLatin1());
+}
+
+// Names are plain ASCII (the name boxes refuse anything else); cut or padded to seven
+// characters without a NUL.
+void StoreName(ChannelRecord& r, const QString& value) {
+    QString text = CutAtNul(value);
+    text = text.size() > kNameWidth ? text.left(kNameWidth) : text.leftJustified(kNameWidth, u' ');
+    r.Name.assign(text.toLatin1(), TextFill::SpaceFilled);
+}
+
+void StoreTone(int16_t& type, int16_t& ctcss, int16_t& dcs, int16_t& invert, int toneKind,
+               int16_t value) {
+    switch (toneKind) {
+    case ToneKind::Type:
+        type = value;
+        break;
+    case ToneKind::Ctcss:
+        ctcss = value;
+        break;
+    case ToneKind::Dcs:
+        dcs = static_cast<int16_t>(value % kDcsCodes);
+        invert = static_cast<int16_t>(value / kDcsCodes);
+        break;
+    default:
+        break;
+    }
+}
+
+void StoreColumn(ChannelRecord& r, const FrequencyChecks& checks, int set, int number,
+                 QString value, int column, int toneKind) {
+    switch (column) {
+    case GridColumn::RxFreq: {
+        StoreFreq(r.RxFreq, checks.CheckRxText(value, true, set, number));
+        // The stored offset and direction carry over to the new receive frequency.
+        StoreFreq(r.TxOffset, checks.CalcTxAndOffset(checks.Freq9ToShortText(r.TxOffset),
+                                                      checks.Freq9ToText(r.RxFreq), r.ShiftDir,
+                                                      false, set, number));
+        return;
+    }
+    case GridColumn::TxFreq: {
+        const QString rx = checks.Freq9ToText(r.RxFreq);
+        const QString tx = checks.CheckTxText(value, true, set, number);
+        if (!rx.isEmpty() && !tx.isEmpty()) {
+            r.ShiftDir = DirectionOf(rx, tx);
+            value = OffsetText(rx, tx);
+        } else {
+            value.clear();
+        }
+        StoreFreq(r.TxOffset, checks.CalcTxAndOffset(value, rx, r.ShiftDir, true, set, number));
+        return;
+    }
+    case GridColumn::Name:
+        StoreName(r, value);
+        return;
+    default:
+        break;
+    }
+    const std::optional<int16_t> v = ColumnNumber(value);
+    if (!v)
+        return;
+    switch (column) {
+    case GridColumn::Step:
+        r.Step = *v;
+        break;
+    case GridColumn::Bandwidth:
+        r.Bandwidth = *v;
+        break;
+    case GridColumn::TxPower:
+        r.TxPower = *v;
+        break;
+    case GridColumn::RxTone:
+        StoreTone(r.RxToneType, r.RxCtcss, r.RxDcs, r.RxDcsInvert, toneKind, *v);
+        break;
+    case GridColumn::TxTone:
+        StoreTone(r.TxToneType, r.TxCtcss, r.TxDcs, r.TxDcsInvert, toneKind, *v);
+        break;
+    case GridColumn::OptSignal:
+        r.OptSignal = *v;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool ChannelExists(const AppState& state, int number) {
+    switch (state.CurChannelSet) {
+    case ChannelSet::Normal:
+        return NormalChannel(state, number) != nullptr;
+    case ChannelSet::Limit: {
+        const ChannelRecord* limit = LimitChannelOf(state.CurConfig, number);
+        return limit && limit->InUse == 1;
+    }
+    case ChannelSet::Hyper1:
+    case ChannelSet::Hyper2:
+        return HyperInUse(state.CurConfig, number, BandOfSet(state.CurChannelSet));
+    default:
+        return false;
+    }
+}
+
+int16_t GetChannelTone(const AppState& state, int number, const QString& key) {
+    const ChannelRecord* r = NormalChannel(state, number);
+    if (!r)
+        return 0;
+    if (key == u"De_CTC_Type")
+        return r->RxToneType;
+    if (key == u"De_CTCSS")
+        return r->RxCtcss;
+    if (key == u"De_CDCSS")
+        return static_cast<int16_t>(r->RxDcsInvert * kDcsCodes + r->RxDcs);
+    if (key == u"En_CTC_Type")
+        return r->TxToneType;
+    if (key == u"En_CTCSS")
+        return r->TxCtcss;
+    if (key == u"En_CDCSS")
+        return static_cast<int16_t>(r->TxDcsInvert * kDcsCodes + r->TxDcs);
+    return 0;
+}
+
+void SetChannelRxFreq(AppState& state, platform::Prompts& prompts, int number,
+                      const QString& value) {
+    const int set = state.CurChannelSet;
+    if (!NewChannelForSet(state, number))
+        return;  // a full table or a number outside the page
+    ChannelRecord* r = set == ChannelSet::Normal
+                           ? &state.ChannelTable[static_cast<std::size_t>(state.CurConfig.ChannelCount - 1)]
+                           : PageRecord(state, set, number);
+    const FrequencyChecks checks = ChecksOf(state, prompts);
+    // Normal and limit channels share the band ranges; hyper channels have their own.
+    const bool hyper = IsHyperSet(set);
+    const QString rx = checks.CheckRxText(value, true, hyper ? ChannelSet::Hyper1 : ChannelSet::Normal,
+                                          hyper ? number : 0);
+    StoreFreq(r->RxFreq, rx);
+    const QString tx = checks.CheckTxText(rx, false, set, number);
+    r->ShiftDir = DirectionOf(rx, tx);
+    StoreFreq(r->TxOffset, checks.CalcTxAndOffset(OffsetText(rx, tx), rx, r->ShiftDir, true, set, number));
+}
+
+void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
+                      const QString& value, int column, int toneKind) {
+    const int set = state.CurChannelSet;
+    ChannelRecord* r = PageRecord(state, set, number);
+    if (set == ChannelSet::Normal && number >= 1 && number <= kMaxChannels && !r) {
+        prompts.messageBox(QStringLiteral("No Find Data!"), kAppTitle.toString(),
+                           platform::Buttons::Ok, platform::Icon::None);
+        return;
+    }
+    if (!r)
+        return;
+    if (set == ChannelSet::Normal)
+        r->InUse = 1;
+    StoreColumn(*r, ChecksOf(state, prompts), set, number, value, column, toneKind);
+}
+
+bool DeleteChannel(AppState& state, int number, int set) {
+    if (set == ChannelSet::Normal) {
+        ChannelRecord* r = NormalChannel(state, number);
+        if (!r)
+            return false;
+        ChannelRecord* end = state.ChannelTable.data() + ValidSlotCount(state.CurConfig.ChannelCount);
+        std::move(r + 1, end, r);
+        --state.CurConfig.ChannelCount;
+        return true;
+    }
+    if (set == ChannelSet::Limit) {
+        ChannelRecord* limit = LimitChannelOf(state.CurConfig, number);
+        if (!limit)
+            return false;
+        limit->InUse = 0;
+        return true;
+    }
+    return false;
+}
+
+bool CopyChannel(AppState& state, int grid, int number) {
+    if (grid != 0)
+        return false;
+    const int count = ValidSlotCount(state.CurConfig.ChannelCount);
+    const auto end = state.ChannelTable.begin() + count;
+    const auto found = std::find_if(state.ChannelTable.begin(), end, [number](const ChannelRecord& r) {
+        return r.Number == number && r.InUse == 1;
+    });
+    if (found == end) {
+        state.ChannelClipboard.InUse = 0;
+        return false;
+    }
+    state.ChannelClipboard = *found;
+    return true;
+}
+
+bool CutChannel(AppState& state, int grid, int number) {
+    if (!CopyChannel(state, grid, number))
+        return false;
+    DeleteChannel(state, number, state.CurChannelSet);
+    return true;
+}
+
+void PasteChannel(AppState& state, int grid, int number) {
+    if (grid != 0)
+        return;
+    if (state.ChannelClipboard.InUse != 1) {
+        DeleteChannel(state, number, state.CurChannelSet);
+        return;
+    }
+    if (number < 1 || number > kMaxChannels)
+        return;
+    ChannelRecord* target = NormalChannel(state, number);
+    if (!target) {
+        int16_t& count = state.CurConfig.ChannelCount;
+        if (count < 0 || count >= kMaxChannels)
+            return;
+        target = &state.ChannelTable[static_cast<std::size_t>(count++)];
+    }
+    *target = state.ChannelClipboard;
+    target->Number = static_cast<int16_t>(number);
+}
+
+}  // namespace config
