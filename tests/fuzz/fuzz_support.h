@@ -1,6 +1,11 @@
 #pragma once
 // Shared by the fuzz targets: a scratch folder for the files the code under test
 // reads, and a check that stops the run with a message when a property is broken.
+#include "config/main_window_hooks.h"
+#include "platform/processes.h"
+#include "platform/prompts.h"
+
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +42,40 @@ inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Prompts that show nothing: every question gets `answer`, no file is chosen and a
+// modal window is closed at once with Rejected.
+class SilentPrompts : public platform::Prompts {
+public:
+    platform::Answer answer = platform::Answer::No;
+    int shown = 0;
+
+    platform::Answer messageBox(const QString&, const QString&, platform::Buttons,
+                                platform::Icon) override {
+        ++shown;
+        return answer;
+    }
+    std::optional<QString> openFileName(const platform::FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileName(const platform::FileDialogRequest&) override { return {}; }
+    int runModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+// No program is started and this one never ends; both are only counted.
+class NoProcesses : public platform::Processes {
+public:
+    int starts = 0;
+    int exits = 0;
+    bool startDetached(const QString&, const QStringList& = {}) override {
+        ++starts;
+        return false;
+    }
+    void exitProcess(int) override { ++exits; }
+};
+
+class NoWindow : public config::MainWindowHooks {
+public:
+    void ReShowListByData() override {}
+};
 
 // A broken property is a finding like a crash: libFuzzer keeps the input.
 #define FUZZ_CHECK(condition)                                                          \
