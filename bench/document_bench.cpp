@@ -21,7 +21,6 @@ std::unique_ptr<config::AppState> FullDocument() {
     auto state = std::make_unique<config::AppState>();
     config::InitHyperRanges(state->Hyper);
     config::SetRangeDescriptions(state->Ranges, 0);
-    state->Versions = config::BuiltInVersionTable();
     state->NoInitTemplate = 1;
     config::NewFileData(*state);
     state->CurConfig.ChannelCount = 0;

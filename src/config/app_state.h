@@ -54,7 +54,8 @@ struct AppState {
     int16_t RadioStunned = 0;
     std::array<int16_t, 3> GridPasteReady{};  // per grid of the main window: paste allowed
 
-    VersionTable Versions;  // from Version.ini, filled once at start-up
+    // From Version.ini, filled once at start-up; until then the built-in table.
+    VersionTable Versions = BuiltInVersionTable();
 };
 
 }  // namespace config

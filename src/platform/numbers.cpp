@@ -37,6 +37,23 @@ double ToDouble(QStringView text) {
     return value;
 }
 
+double LeadingNumber(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == u'.' && !point)
+            point = true;
+        else if (text[i] < u'0' || text[i] > u'9')
+            break;
+    }
+    return ToDouble(text.mid(start, i - start));
+}
+
 int64_t RoundHalfEven(double value) {
     return static_cast<int64_t>(std::nearbyint(value));  // default rounding mode: to even
 }

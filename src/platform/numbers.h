@@ -13,6 +13,10 @@ bool IsNumeric(QStringView text);
 // The value of a numeric text; 0 for any other text.
 double ToDouble(QStringView text);
 
+// The number a text starts with, after leading blanks: optional sign, digits, at most one
+// "."; reading stops at the first other character ("12abc" → 12, "abc" → 0, " -3.5x" → -3.5).
+double LeadingNumber(QStringView text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4).
 int64_t RoundHalfEven(double value);
 

@@ -71,11 +71,18 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-}  // namespace
+// The value of a "key=value" line: trimmed, one pair of surrounding quotes removed.
+QString valueOf(const QString& line) {
+    QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
 
-QString GetProfileString(const QString& path, const QString& section, const QString& key,
-                         const QString& defaultValue) {
-    const Lines file = readLines(path);
+// Calls `visit(key, line)` for every entry of the sections named `section`, in file
+// order, until it returns false.
+template <typename Visit>
+void forEachEntry(const Lines& file, const QString& section, Visit visit) {
     bool inSection = false;
     for (const QString& line : file.lines) {
         const QString name = sectionName(line);
@@ -86,14 +93,34 @@ QString GetProfileString(const QString& path, const QString& section, const QStr
         if (!inSection)
             continue;
         const QString k = keyOf(line);
-        if (k.isNull() || !sameName(k, key))
-            continue;
-        QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
+        if (!k.isNull() && !visit(k, line))
+            return;
     }
-    return defaultValue;
+}
+
+}  // namespace
+
+QString GetProfileString(const QString& path, const QString& section, const QString& key,
+                         const QString& defaultValue) {
+    QString result = defaultValue;
+    forEachEntry(readLines(path), section, [&](const QString& k, const QString& line) {
+        if (!sameName(k, key))
+            return true;
+        result = valueOf(line);
+        return false;
+    });
+    return result;
+}
+
+QHash<QString, QString> GetProfileSection(const QString& path, const QString& section) {
+    QHash<QString, QString> entries;
+    forEachEntry(readLines(path), section, [&](const QString& k, const QString& line) {
+        const QString folded = k.toCaseFolded();
+        if (!entries.contains(folded))  // the first of repeated keys counts, as for one key
+            entries.insert(folded, valueOf(line));
+        return true;
+    });
+    return entries;
 }
 
 bool WriteProfileString(const QString& path, const QString& section, const QString& key,

@@ -44,8 +44,9 @@ TEST(CommBookSort, DigitCallIdsSortBeforeLongerOnesThatExtendThemAndEmptyOnesLas
         EXPECT_EQ(CallId(c.CommBook[i]), QLatin1StringView(expected[i])) << i;
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(c.CommBook[i].Number, i);
-        if (i >= 6)
+        if (i >= 6) {
             EXPECT_EQ(CallId(c.CommBook[i]), QString()) << i;
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 #include "platform/numbers.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <clocale>
+#include <string>
 
 using namespace platform;
 
@@ -39,15 +43,61 @@ TEST(Numbers, FormatPatterns) {
             << c.value << " " << c.pattern;
 }
 
+namespace {
+
+// Switches LC_NUMERIC to a locale whose decimal separator is ",", building one with
+// localedef when the machine has none, and switches back at the end.
+class CommaLocale {
+public:
+    CommaLocale() {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        saved_ = previous ? previous : "C";
+        if (trySet())
+            return;
+        if (!dir_.isValid())
+            return;
+        QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                           QStringLiteral("UTF-8"), dir_.filePath(QStringLiteral("de_DE.UTF-8"))});
+        qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+        trySet();
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        qunsetenv("LOCPATH");
+    }
+    bool active() const { return std::string(std::localeconv()->decimal_point) == ","; }
+
+private:
+    static bool trySet() {
+        for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8"})
+            if (std::setlocale(LC_NUMERIC, name))
+                return true;
+        return false;
+    }
+    std::string saved_;
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
 TEST(Numbers, PointEvenUnderCommaLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    const CommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be set";
     EXPECT_EQ(FormatNumber(399.995, u"0.000").toStdString(), "399.995");
+    EXPECT_EQ(FormatNumber(399.995, u"000.00000").toStdString(), "399.99500");
     EXPECT_DOUBLE_EQ(ToDouble(u"399.995"), 399.995);
     EXPECT_EQ(NumberText(399.995).toStdString(), "399.995");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Numbers, LeadingNumber) {
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"12abc", 12}, {"abc", 0}, {"", 0}, {"  -3.5x", -3.5}, {"1005", 1005},
+        {"2.5.1", 2.5}, {"-", 0}, {".", 0}, {"+7 tips", 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(Numbers, NumberText) {

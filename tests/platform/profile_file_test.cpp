@@ -46,6 +46,23 @@ TEST(ProfileFile, ReadRules) {
     EXPECT_EQ(GetProfileString(dir.filePath("none.ini"), "a", "b", "dflt"), QStringLiteral("dflt"));
 }
 
+TEST(ProfileFile, SectionReadAgreesWithSingleKeys) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "s.ini",
+                                   "[OTHER]\r\n101 = OK \r\n102=\"Cancel\"\r\nKey=first\r\n"
+                                   "KEY=second\r\n; 103=comment\r\n[msg]\r\n900C=x\r\n"
+                                   "[other]\r\n104=again\r\n101=later\r\n");
+    const QHash<QString, QString> section = GetProfileSection(path, "other");
+    EXPECT_EQ(section.size(), 4);
+    for (const char* key : {"101", "102", "Key", "104", "103", "900C"}) {
+        const QString k = QString::fromLatin1(key);
+        EXPECT_EQ(section.value(k.toCaseFolded(), "<none>"), GetProfileString(path, "OTHER", k, "<none>"))
+            << key;
+    }
+    EXPECT_TRUE(GetProfileSection(dir.filePath("none.ini"), "OTHER").isEmpty());
+    EXPECT_TRUE(GetProfileSection(path, "OPTION").isEmpty());
+}
+
 TEST(ProfileFile, WriteKeepsEverythingElse) {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "m.ini",

@@ -33,7 +33,6 @@ public:
                         programDir + QStringLiteral("/language/") + QLatin1StringView(name));
         }
         state->Language.ProgramDir = programDir;
-        state->Versions = config::BuiltInVersionTable();
         state->CurConfig.Version.assign(config::kProgramVersion);
         config::InitHyperRanges(state->Hyper);
         setBand(0);

@@ -1,0 +1,117 @@
+#include "link/FrmComSet.h"
+
+#include "config/app_title.h"
+#include "config/form_language.h"
+#include "config/ui_language.h"
+#include "link/comm_settings.h"
+#include "link/field_dialog.h"
+#include "link/link_session.h"
+#include "platform/port_catalogue.h"
+#include "platform/prompts.h"
+#include "platform/system_facts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace radiolink {
+namespace {
+
+constexpr int kVistaPortCount = 255;
+
+// The number of an item "COM<n>"; 0 when the text after "COM" is no number.
+int portOfItem(const QString& item) {
+    bool ok = false;
+    const int n = item.mid(3).toInt(&ok);
+    return ok ? n : 0;
+}
+
+}  // namespace
+
+FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& ports,
+                     const platform::SystemFacts& facts, const config::UiLanguage& language,
+                     platform::Prompts& prompts, QWidget* parent)
+    : QDialog(parent),
+      Combo1(new QComboBox(this)),
+      Label1(new QLabel(QStringLiteral("串口"), this)),
+      CommandOK(new QPushButton(this)),
+      CommandCancel(new QPushButton(this)),
+      ReShowComPortTimer(new QTimer(this)),
+      settings_(settings),
+      ports_(ports),
+      facts_(facts),
+      language_(language),
+      prompts_(prompts) {
+    setObjectName(QStringLiteral("FrmComSet"));
+    setWindowTitle(QStringLiteral("串口设置"));
+    setProperty(config::kTagProperty, 1401);
+    Label1->setProperty(config::kTagProperty, 1402);
+    Combo1->setMinimumWidth(140);
+    ReShowComPortTimer->setInterval(1000);
+    connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    // Closing the dialog in any way stops the refresh.
+    connect(this, &QDialog::finished, ReShowComPortTimer, &QTimer::stop);
+
+    LayOutFieldDialog(*this, Label1, Combo1, CommandOK, CommandCancel);
+}
+
+void FrmComSet::Form_Load() {
+    config::ApplyFormLanguage(this, language_);
+    config::SetOkCancelCaptions(this, language_);
+    const bool vista = facts_.osVersion().isWindows6_0();
+    if (vista) {
+        const QSignalBlocker blocker(Combo1);
+        Combo1->clear();
+        for (int n = 1; n <= kVistaPortCount; ++n)
+            Combo1->addItem(QStringLiteral("COM%1").arg(n));
+        Combo1->setCurrentIndex(-1);
+    } else {
+        platform::LoadComPortList(*Combo1, ports_);
+    }
+    selectPort(settings_.CommPortNo);
+    if (!vista)
+        ReShowComPortTimer->start();
+}
+
+void FrmComSet::selectPort(int port) {
+    const QSignalBlocker blocker(Combo1);
+    if (Combo1->count() == 0) {
+        Combo1->setCurrentIndex(-1);
+        remembered_ = 0;
+        return;
+    }
+    const int item = Combo1->findText(QStringLiteral("COM%1").arg(port), Qt::MatchFixedString);
+    Combo1->setCurrentIndex(item >= 0 ? item : 0);
+    remembered_ = portOfItem(Combo1->currentText());
+}
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+    platform::LoadComPortList(*Combo1, ports_);
+    selectPort(remembered_);
+}
+
+void FrmComSet::Combo1_Click() {
+    remembered_ = Combo1->currentIndex() >= 0 ? portOfItem(Combo1->currentText()) : 0;
+}
+
+void FrmComSet::CommandOK_Click() {
+    if (Combo1->currentIndex() < 0) {
+        settings_.CommPortNo = 0;
+    } else if (const int port = portOfItem(Combo1->currentText()); port > 0) {
+        settings_.CommPortNo = static_cast<int16_t>(port);
+        if (!SaveCommPort(language_.ProgramDir, port))
+            prompts_.messageBox(config::Lang(language_, 2091).arg(MySetupFile(language_.ProgramDir)),
+                                config::kAppTitle.toString(), platform::Buttons::Ok,
+                                platform::Icon::Exclamation);
+    }
+    accept();
+}
+
+void FrmComSet::CommandCancel_Click() { reject(); }
+
+}  // namespace radiolink

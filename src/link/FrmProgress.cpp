@@ -1,0 +1,103 @@
+#include "link/FrmProgress.h"
+
+#include "config/form_language.h"
+#include "config/message_tables.h"
+#include "config/ui_language.h"
+#include "link/comm_engine.h"
+#include "platform/prompts.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace radiolink {
+
+FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ProgressBar1(new QProgressBar(this)),
+      Label1(new QLabel(QStringLiteral("完成百分比："), this)),
+      Label2(new QLabel(QStringLiteral("0%"), this)),
+      Command1(new QPushButton(QStringLiteral("&Cancel"), this)),
+      engine_(engine),
+      language_(language) {
+    setObjectName(QStringLiteral("FrmProgress"));
+    setModal(true);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    Command1->setVisible(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    auto* percent = new QHBoxLayout;
+    percent->addStretch();
+    percent->addWidget(Label1);  // ends just before the percentage
+    percent->addWidget(Label2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(percent);
+    layout->addWidget(ProgressBar1);
+    layout->addLayout(buttons);
+}
+
+FrmProgress::~FrmProgress() { engine_.detachProgress(this); }
+
+void FrmProgress::Form_Load() {
+    const int32_t mode = engine_.session().CommMode;
+    config::ApplyFormLanguage(this, language_);  // the language font; the texts are built in
+    setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
+    Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
+    SetProgressValue(0);
+    engine_.attachProgress(this);
+    if (mode == ModeRead || mode == ModeWrite)
+        QMetaObject::invokeMethod(this, [this] { engine_.StartProgramSession(); }, Qt::QueuedConnection);
+}
+
+int FrmProgress::ShowModal(CommEngine& engine, const config::UiLanguage& language,
+                           platform::Prompts& prompts, QWidget* parent) {
+    FrmProgress window(engine, language, parent);
+    window.Form_Load();
+    return prompts.runModal(window);
+}
+
+void FrmProgress::SetProgressValue(int32_t rValue) {
+    ProgressBar1->setValue(rValue);
+    Label2->setText(QString::number(rValue) + QLatin1Char('%'));
+}
+
+void FrmProgress::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    // The search caption is long; the title bar must not cut it.
+    constexpr int kTitleBarExtras = 120;
+    setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(caption) + kTitleBarExtras));
+}
+
+void FrmProgress::setCancelVisible(bool visible) { Command1->setVisible(visible); }
+
+void FrmProgress::unload() {
+    unloading_ = true;
+    engine_.detachProgress(this);
+    done(QDialog::Accepted);
+}
+
+void FrmProgress::reject() {
+    if (unloading_)
+        QDialog::reject();
+}
+
+void FrmProgress::closeEvent(QCloseEvent* event) {
+    if (unloading_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void FrmProgress::Command1_Click() { engine_.Cancel(); }
+
+}  // namespace radiolink

@@ -1,0 +1,64 @@
+#pragma once
+// The modal window in front of the main window while the configuration moves between
+// the program and the radio. Its load starts the exchange and the end of the exchange
+// closes it. It shows the percentage of blocks done; only during the port search does
+// it show a Cancel button. It cannot be closed by the user otherwise.
+#include "link/link_ports.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace config {
+struct UiLanguage;
+}
+namespace platform {
+class Prompts;
+}
+
+namespace radiolink {
+
+class CommEngine;
+
+class FrmProgress : public QDialog, public ProgressView {
+    Q_OBJECT
+public:
+    FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent = nullptr);
+    ~FrmProgress() override;
+
+    // Captions, layout, value 0, and (for a read or write) the opening word, sent from a
+    // queued call once the window runs.
+    void Form_Load();
+
+    // Loads the window and runs it modally until the exchange ends.
+    static int ShowModal(CommEngine& engine, const config::UiLanguage& language,
+                         platform::Prompts& prompts, QWidget* parent = nullptr);
+
+    void SetProgressValue(int32_t rValue) override;
+    QString caption() const override { return windowTitle(); }
+    void setCaption(const QString& caption) override;
+    void setCancelVisible(bool visible) override;
+    void unload() override;
+
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command1;
+
+public slots:
+    void reject() override;  // Escape does nothing
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Command1_Click();
+
+    CommEngine& engine_;
+    const config::UiLanguage& language_;
+    bool unloading_ = false;
+};
+
+}  // namespace radiolink

@@ -1,0 +1,164 @@
+#include "platform/port_catalogue.h"
+
+#include "platform/profile_file.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <algorithm>
+#include <map>
+
+namespace platform {
+namespace {
+
+constexpr int MaxPortNumber = 255;
+const QString PortsSection = QStringLiteral("Ports");
+
+QString keyOf(int number) { return QStringLiteral("COM%1").arg(number); }
+
+// The "COM<n>=path" lines of the bindings file's "Ports" section, by number.
+std::map<int, QString> readBindings(const QString& file) {
+    std::map<int, QString> bindings;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return bindings;
+    bool inPorts = false;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inPorts = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed()
+                          .compare(PortsSection, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inPorts || eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (!key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int number = key.mid(3).toInt(&ok);
+        const QString path = line.mid(eq + 1).trimmed();
+        if (ok && number >= 1 && number <= MaxPortNumber && !path.isEmpty())
+            bindings[number] = path;
+    }
+    return bindings;
+}
+
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? path : c;
+}
+
+// A name that survives re-plugging: the adapter's /dev/serial/by-id link when it has
+// one (it carries maker, model and serial number), else the device path itself.
+QString stableNameOf(const QString& systemLocation, const QFileInfoList& byId) {
+    const QString target = canonical(systemLocation);
+    for (const QFileInfo& link : byId)
+        if (canonical(link.absoluteFilePath()) == target)
+            return link.absoluteFilePath();
+    return systemLocation;
+}
+
+}  // namespace
+
+std::optional<QString> DevicePathOf(const PortCatalogue& catalogue, int number) {
+    for (const SerialPortInfo& port : catalogue.ports())
+        if (port.number == number)
+            return port.devicePath;
+    return std::nullopt;
+}
+
+HostPortCatalogue::HostPortCatalogue(QString bindingsFile) : bindingsFile_(std::move(bindingsFile)) {}
+
+std::vector<SerialPortInfo> HostPortCatalogue::ports() const {
+    std::map<int, QString> bindings = readBindings(bindingsFile_);
+
+    std::vector<SerialPortInfo> result;
+    QStringList taken;  // canonical paths already listed
+    for (const auto& [number, path] : bindings) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const QString c = canonical(path);
+        if (taken.contains(c))
+            continue;
+        taken << c;
+        result.push_back({number, path});
+    }
+
+    const QFileInfoList byId =
+        QDir(QStringLiteral("/dev/serial/by-id")).entryInfoList(QDir::System | QDir::Files);
+    QStringList devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        devices << info.systemLocation();
+    devices.sort();  // first-time numbers follow device names, so they are reproducible
+    for (const QString& device : devices) {
+        if (taken.contains(canonical(device)))
+            continue;
+        int number = 1;
+        while (bindings.count(number) && number <= MaxPortNumber)
+            ++number;
+        if (number > MaxPortNumber)
+            break;
+        const QString name = stableNameOf(device, byId);
+        bindings[number] = name;
+        taken << canonical(device);
+        result.push_back({number, name});
+        // Kept for the next run; a read-only place only loses the memory, not the port.
+        QDir().mkpath(QFileInfo(bindingsFile_).absolutePath());
+        WriteProfileString(bindingsFile_, PortsSection, keyOf(number), name);
+    }
+
+    std::sort(result.begin(), result.end(),
+              [](const SerialPortInfo& a, const SerialPortInfo& b) { return a.number < b.number; });
+    return result;
+}
+
+bool HostPortCatalogue::bind(int number, const QString& devicePath) {
+    if (number < 1 || number > MaxPortNumber || devicePath.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(bindingsFile_).absolutePath());
+    for (const auto& [other, path] : readBindings(bindingsFile_))
+        if (other != number && canonical(path) == canonical(devicePath))
+            WriteProfileString(bindingsFile_, PortsSection, keyOf(other), QString());
+    return WriteProfileString(bindingsFile_, PortsSection, keyOf(number), devicePath);
+}
+
+QString DefaultPortBindingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ZT319KE/comports.ini");
+}
+
+int16_t LoadComPortList(QComboBox& combo, const PortCatalogue& catalogue) {
+    const QSignalBlocker blocker(combo);
+    combo.clear();
+    const std::vector<SerialPortInfo> ports = catalogue.ports();
+    for (const SerialPortInfo& port : ports) {
+        combo.addItem(keyOf(port.number));
+        combo.setItemData(combo.count() - 1, port.devicePath, Qt::ToolTipRole);
+    }
+    combo.setCurrentIndex(-1);
+    return ports.empty() ? 0 : static_cast<int16_t>(ports.front().number);
+}
+
+bool IsComPortPresent(const PortCatalogue& catalogue, int number) {
+    return DevicePathOf(catalogue, number).has_value();
+}
+
+int16_t GetFirstComPort(const PortCatalogue& catalogue) {
+    const std::vector<SerialPortInfo> ports = catalogue.ports();
+    return ports.empty() ? 0 : static_cast<int16_t>(ports.front().number);
+}
+
+std::vector<int16_t> ListComPortNumbers(const PortCatalogue& catalogue) {
+    std::vector<int16_t> numbers;
+    for (const SerialPortInfo& port : catalogue.ports())
+        numbers.push_back(static_cast<int16_t>(port.number));
+    return numbers;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// The machine's serial ports as the program names them: "COM" followed by a number.
+// Linux device names say nothing about which adapter is which after a re-plug, so the
+// host catalogue keeps the number of every device it has seen in a small bindings
+// file; any device path (an unusual adapter, a pseudo-terminal) can be bound to a
+// number there by hand.
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+
+namespace platform {
+
+struct SerialPortInfo {
+    int number;          // shown as "COM<number>"
+    QString devicePath;  // e.g. "/dev/ttyUSB0"
+};
+
+class PortCatalogue {
+public:
+    virtual ~PortCatalogue() = default;
+    virtual std::vector<SerialPortInfo> ports() const = 0;  // ascending by number
+};
+
+// The device path of COM<number>, when that port is listed.
+std::optional<QString> DevicePathOf(const PortCatalogue& catalogue, int number);
+
+// The serial devices of this machine. Bindings file: section "Ports", keys "COM<n>",
+// values device paths. A device met for the first time gets the lowest free number and
+// keeps it; a bound path is listed while it exists.
+class HostPortCatalogue : public PortCatalogue {
+public:
+    explicit HostPortCatalogue(QString bindingsFile);
+
+    std::vector<SerialPortInfo> ports() const override;
+
+    // Binds devicePath to COM<number>, dropping earlier bindings of either. False when
+    // the number is outside 1..255 or the file cannot be written.
+    bool bind(int number, const QString& devicePath);
+
+    const QString& bindingsFile() const { return bindingsFile_; }
+
+private:
+    QString bindingsFile_;
+};
+
+// Where the host catalogue keeps its bindings: one file per user, shared by both programs.
+QString DefaultPortBindingsFile();
+
+// The port list routines both programs share, in the catalogue's (ascending) order.
+// LoadComPortList clears the combo box, adds "COM<n>" for every port with the device
+// path as tool tip, selects nothing and returns the first port number (0 when none).
+int16_t LoadComPortList(QComboBox& combo, const PortCatalogue& catalogue);
+bool IsComPortPresent(const PortCatalogue& catalogue, int number);
+int16_t GetFirstComPort(const PortCatalogue& catalogue);
+std::vector<int16_t> ListComPortNumbers(const PortCatalogue& catalogue);
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/serial_port.h"
+
+#include <QSerialPort>
+#include <QStringList>
+#include <termios.h>
+#include <utility>
+
+namespace platform {
+
+QString LineSettingsText(int stopBits) { return QStringLiteral("9600,N,8,%1").arg(stopBits); }
+
+void SerialPort::bytesArrived(const QByteArray& bytes) {
+    input_.append(bytes);
+    if (threshold_ <= 0 || input_.size() < threshold_)
+        return;
+    const QByteArray answer = std::exchange(input_, QByteArray());
+    if (handler_)
+        handler_(answer);
+}
+
+bool LineSettings::parse(const QString& text, LineSettings& out) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    bool okBaud = false, okData = false, okStop = false;
+    LineSettings s;
+    s.baud = parts[0].trimmed().toInt(&okBaud);
+    const QString parity = parts[1].trimmed().toUpper();
+    s.dataBits = parts[2].trimmed().toInt(&okData);
+    s.stopBits = parts[3].trimmed().toInt(&okStop);
+    if (!okBaud || s.baud <= 0 || !okData || s.dataBits < 5 || s.dataBits > 8 || !okStop ||
+        (s.stopBits != 1 && s.stopBits != 2) || parity.size() != 1 ||
+        !QStringLiteral("NEO").contains(parity))
+        return false;
+    s.parity = parity[0].toLatin1();
+    out = s;
+    return true;
+}
+
+HostSerialPort::HostSerialPort() : port_(std::make_unique<QSerialPort>()) {
+    QObject::connect(port_.get(), &QSerialPort::readyRead, [this] { readAvailable(); });
+}
+
+HostSerialPort::~HostSerialPort() = default;
+
+bool HostSerialPort::fail(const QString& why) {
+    error_ = why;
+    port_->close();
+    return false;
+}
+
+bool HostSerialPort::open(const QString& devicePath, const QString& settings, int handshaking) {
+    close();
+    error_.clear();
+    LineSettings line;
+    if (!LineSettings::parse(settings, line))
+        return fail(QStringLiteral("Invalid line settings \"%1\"").arg(settings));
+    if (handshaking < HandshakeNone || handshaking > HandshakeRtsCtsXonXoff)
+        return fail(QStringLiteral("Invalid handshaking mode %1").arg(handshaking));
+    if (devicePath.isEmpty())
+        return fail(QStringLiteral("No device for this port"));
+
+    port_->setPortName(devicePath);
+    port_->setBaudRate(line.baud);
+    port_->setDataBits(static_cast<QSerialPort::DataBits>(line.dataBits));
+    port_->setParity(line.parity == 'E'   ? QSerialPort::EvenParity
+                     : line.parity == 'O' ? QSerialPort::OddParity
+                                          : QSerialPort::NoParity);
+    port_->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port_->setFlowControl(handshaking == HandshakeXonXoff ? QSerialPort::SoftwareControl
+                          : handshaking == HandshakeNone  ? QSerialPort::NoFlowControl
+                                                          : QSerialPort::HardwareControl);
+    if (!port_->open(QIODevice::ReadWrite))
+        return fail(port_->errorString());
+    if (handshaking == HandshakeRtsCtsXonXoff) {
+        // Qt offers one flow control at a time; the software half is added by hand.
+        termios tio{};
+        const int fd = static_cast<int>(port_->handle());
+        if (tcgetattr(fd, &tio) != 0)
+            return fail(QStringLiteral("Cannot read the line settings"));
+        tio.c_iflag |= IXON | IXOFF;
+        if (tcsetattr(fd, TCSANOW, &tio) != 0)
+            return fail(QStringLiteral("Cannot set XON/XOFF together with RTS/CTS"));
+    }
+    resetReceiveState();
+    return true;
+}
+
+void HostSerialPort::close() {
+    if (port_->isOpen())
+        port_->close();
+    resetReceiveState();
+}
+
+bool HostSerialPort::isOpen() const { return port_->isOpen(); }
+
+bool HostSerialPort::write(const QByteArray& bytes) {
+    if (!port_->isOpen())
+        return false;
+    if (port_->write(bytes) != bytes.size()) {
+        error_ = port_->errorString();
+        return false;
+    }
+    port_->flush();  // out now, not at the next turn of the event loop
+    return true;
+}
+
+void HostSerialPort::clearBuffers() {
+    SerialPort::clearBuffers();
+    if (port_->isOpen())
+        port_->clear(QSerialPort::AllDirections);
+}
+
+void HostSerialPort::readAvailable() { bytesArrived(port_->readAll()); }
+
+}  // namespace platform

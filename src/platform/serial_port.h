@@ -1,0 +1,89 @@
+#pragma once
+// The serial line to the radio, with the receive contract the link is built on:
+// received bytes collect in an input buffer and are handed to the receive handler
+// only once at least the receive threshold has arrived, all of them at once.
+// A threshold of 0 hands nothing over.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QSerialPort;
+
+namespace platform {
+
+// The line settings text of a port: "9600,N,8," followed by the stop bits.
+QString LineSettingsText(int stopBits);
+
+// Flow control modes: 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS together with XON/XOFF.
+enum Handshaking : int { HandshakeNone = 0, HandshakeXonXoff = 1, HandshakeRtsCts = 2,
+                         HandshakeRtsCtsXonXoff = 3 };
+
+class SerialPort {
+public:
+    using ReceiveHandler = std::function<void(const QByteArray&)>;
+
+    virtual ~SerialPort() = default;
+
+    // Opens the device with a settings text such as "9600,N,8,1" and a handshaking mode;
+    // the receive threshold starts at 1. False, with errorString(), when the device
+    // cannot be opened or refuses a setting (the port is then closed).
+    virtual bool open(const QString& devicePath, const QString& settings, int handshaking) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Sends the bytes; false when the port is closed or the write fails.
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual QString errorString() const = 0;
+
+    // Drops what waits to be sent and what has been received.
+    virtual void clearBuffers() { input_.clear(); }
+    void setReceiveThreshold(int bytes) { threshold_ = bytes; }
+    int receiveThreshold() const { return threshold_; }
+    int inBufferCount() const { return static_cast<int>(input_.size()); }
+    void setReceiveHandler(ReceiveHandler handler) { handler_ = std::move(handler); }
+
+protected:
+    // Implementations pass every received byte through here.
+    void bytesArrived(const QByteArray& bytes);
+    void resetReceiveState() {
+        input_.clear();
+        threshold_ = 1;
+    }
+
+private:
+    QByteArray input_;
+    int threshold_ = 1;
+    ReceiveHandler handler_;
+};
+
+// Parses "9600,N,8,1": speed, parity N/E/O, data bits, stop bits 1 or 2.
+struct LineSettings {
+    int baud = 9600;
+    char parity = 'N';
+    int dataBits = 8;
+    int stopBits = 1;
+    static bool parse(const QString& text, LineSettings& out);
+};
+
+// A serial device of this machine (any tty, a pseudo-terminal included).
+class HostSerialPort : public SerialPort {
+public:
+    HostSerialPort();
+    ~HostSerialPort() override;
+
+    bool open(const QString& devicePath, const QString& settings, int handshaking) override;
+    void close() override;
+    bool isOpen() const override;
+    bool write(const QByteArray& bytes) override;
+    QString errorString() const override { return error_; }
+    void clearBuffers() override;
+
+private:
+    bool fail(const QString& why);
+    void readAvailable();
+
+    std::unique_ptr<QSerialPort> port_;
+    QString error_;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+// The progress window and the password prompt.
+#include "config/message_tables.h"
+#include "config/ui_language.h"
+#include "link/FrmPassWord.h"
+#include "link/FrmProgress.h"
+#include "support/link_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+using radiolink::FrmPassWord;
+using radiolink::FrmProgress;
+
+TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
+    for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
+        LinkFixture f;
+        config::SetLanguage(f.state->Language, lang);
+        f.session.CommMode = radiolink::ModeRead;
+        ASSERT_TRUE(f.engine->OpenCommPort());
+        f.engine->PrepareRead();
+        std::vector<int> seen;
+        QString title, label;
+        f.prompts.runWindow([&](QDialog& w) {
+            auto& window = static_cast<FrmProgress&>(w);
+            title = window.windowTitle();
+            label = window.Label1->text();
+            EXPECT_TRUE(window.Command1->isHidden());
+            EXPECT_EQ(window.Label2->text(), "0%");
+            // Escape and the close box do nothing while the exchange runs.
+            QTest::keyClick(&window, Qt::Key_Escape);
+            window.close();
+            EXPECT_EQ(window.result(), 0);
+            EXPECT_EQ(f.radio.count(FrameKind::Opening), 0);  // started from a queued call
+            QCoreApplication::processEvents();
+            f.finish();
+            EXPECT_EQ(window.ProgressBar1->value(), 100);
+            EXPECT_EQ(window.Label2->text(), "100%");
+            return window.result();
+        });
+        EXPECT_EQ(FrmProgress::ShowModal(*f.engine, f.state->Language, f.prompts), QDialog::Accepted);
+        EXPECT_EQ(title, config::MsgTransferTitle(radiolink::ModeRead, lang));
+        EXPECT_EQ(label, config::MsgPercentLabel.text(lang));
+        EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2004)});
+    }
+}
+
+TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
+    LinkFixture f;
+    f.session.CommMode = radiolink::ModeWrite;
+    ASSERT_TRUE(f.engine->OpenCommPort());
+    FrmProgress window(*f.engine, f.state->Language);
+    window.Form_Load();
+    EXPECT_EQ(window.windowTitle(), "Write data to radio");
+    window.setCancelVisible(true);  // as during the port search
+    EXPECT_FALSE(window.Command1->isHidden());
+    EXPECT_EQ(window.Command1->text(), "&Cancel");
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_EQ(f.session.CommCancel, -1);
+    QCoreApplication::processEvents();  // the opening word goes out
+    f.finish();
+    EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2007)});
+    EXPECT_EQ(f.radio.count(FrameKind::Ident), 0);
+}
+
+TEST(FrmPassWordWindow, TypedPasswordBecomesTheLastOne) {
+    radiolink::LinkSession session;
+    config::UiLanguage lang;
+    lang.ProgramDir = ZT_SOURCE_DIR "/data";
+    session.LastPassWord = "old";
+    {
+        FrmPassWord w(session, lang);
+        w.Form_Load();
+        EXPECT_EQ(w.windowTitle(), config::Lang(lang, 3100));
+        EXPECT_EQ(w.Label1->text(), config::Lang(lang, 3101));
+        EXPECT_EQ(w.CommandOK->text(), config::Lang(lang, 101));
+        EXPECT_EQ(w.CommandCancel->text(), config::Lang(lang, 102));
+        EXPECT_EQ(w.Text1->text(), "old");
+        EXPECT_EQ(w.Text1->echoMode(), QLineEdit::Password);
+        w.Text1->clear();
+        QTest::keyClicks(w.Text1, "Ab12xyz");
+        EXPECT_EQ(w.Text1->text(), "Ab12");  // at most 4 characters
+        QTest::mouseClick(w.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(session.PassWordEntered, -1);
+        EXPECT_EQ(session.LastPassWord, "Ab12");
+    }
+    {
+        FrmPassWord w(session, lang);
+        w.Form_Load();
+        EXPECT_EQ(session.PassWordEntered, 0);
+        QTest::keyClicks(w.Text1, "zz");
+        QTest::mouseClick(w.CommandCancel, Qt::LeftButton);
+        EXPECT_EQ(session.LastPassWord, "Ab12");
+        EXPECT_EQ(session.PassWordEntered, 0);
+    }
+}
+
+TEST(FrmPassWordWindow, PromptAsTheExchangeUsesIt) {
+    radiolink::LinkSession session;
+    config::UiLanguage lang;
+    ScriptedPrompts prompts;
+    prompts.runWindow([](QDialog& w) {
+        auto& window = static_cast<FrmPassWord&>(w);
+        window.Text1->setText("AB");
+        window.CommandOK_Click();
+        return window.result();
+    });
+    radiolink::FrmPassWordPrompt(prompts, lang).ask(session);
+    EXPECT_EQ(session.LastPassWord, "AB");
+    EXPECT_EQ(session.PassWordEntered, -1);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "support/qt_printers.h"
+#include "support/scripted_prompts.h"
+
+#include <QDialog>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::ScriptedPrompts;
+using testing_support::ShownPrompt;
+
+TEST(ScriptedPrompts, AnswersFromTheScriptAndRecordsEveryPromptInOrder) {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes);
+    prompts.answer(Answer::Retry);
+    prompts.chooseFile(QStringLiteral("/tmp/a.dat"));
+    prompts.chooseFile(std::nullopt);
+    prompts.runWindow([](QDialog& window) { return window.objectName() == "FrmAbout" ? 7 : 0; });
+
+    EXPECT_EQ(prompts.messageBox("Save?", "T", Buttons::YesNoCancel, Icon::Question), Answer::Yes);
+    EXPECT_EQ(prompts.openFileName({"Open", "Data File (*.dat)|*.dat", "new.dat"}),
+              std::optional<QString>("/tmp/a.dat"));
+    EXPECT_EQ(prompts.messageBox("No answer", "T", Buttons::RetryCancel, Icon::Exclamation),
+              Answer::Retry);
+    EXPECT_EQ(prompts.saveFileName({"Save", "Data File (*.dat)|*.dat", "x.dat"}), std::nullopt);
+    QDialog about;
+    about.setObjectName("FrmAbout");
+    EXPECT_EQ(prompts.runModal(about), 7);
+
+    const auto& shown = prompts.shown();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].kind, ShownPrompt::Kind::MessageBox);
+    EXPECT_EQ(shown[0].text, "Save?");
+    EXPECT_EQ(shown[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(shown[0].icon, Icon::Question);
+    EXPECT_EQ(shown[1].kind, ShownPrompt::Kind::OpenFile);
+    EXPECT_EQ(shown[1].filter, "Data File (*.dat)|*.dat");
+    EXPECT_EQ(shown[1].proposedName, "new.dat");
+    EXPECT_EQ(shown[2].icon, Icon::Exclamation);
+    EXPECT_EQ(shown[3].kind, ShownPrompt::Kind::SaveFile);
+    EXPECT_EQ(shown[4].kind, ShownPrompt::Kind::Modal);
+    EXPECT_EQ(prompts.messageTexts(), (std::vector<QString>{"Save?", "No answer"}));
+    EXPECT_TRUE(prompts.exhausted());
+}
+
+TEST(ScriptedPrompts, UnscriptedPromptFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts prompts;
+            EXPECT_EQ(prompts.messageBox("Surprise", "T", Buttons::OkCancel, Icon::None),
+                      Answer::Cancel);
+        },
+        "unscripted message box: Surprise");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts prompts;
+            EXPECT_EQ(prompts.openFileName({"Open", "", ""}), std::nullopt);
+        },
+        "unscripted file dialog");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts prompts;
+            QDialog window;
+            prompts.runModal(window);
+        },
+        "unscripted modal window");
+}
+
+TEST(ScriptedPrompts, UnusedScriptedAnswerFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompts prompts;
+            prompts.answer(Answer::Ok);
+        },
+        "scripted answers were left unused");
+}
+
+TEST(ScriptedPrompts, OkBoxesPassWhenAcknowledged) {
+    ScriptedPrompts prompts;
+    prompts.acknowledgeOkBoxes();
+    EXPECT_EQ(prompts.messageBox("Done", "T", Buttons::Ok, Icon::Information), Answer::Ok);
+    EXPECT_NONFATAL_FAILURE(prompts.messageBox("Sure?", "T", Buttons::YesNo, Icon::Question),
+                            "unscripted message box: Sure?");
+}
+
+TEST(Prompts, FileFilterInQtForm) {
+    struct Case { const char* program; const char* qt; };
+    const Case cases[] = {
+        {"Data File (*.dat)|*.dat", "Data File (*.dat)"},
+        {"Data File|*.dat", "Data File (*.dat)"},
+        {"Data (*.dat)|*.dat|Book (*.cb)|*.cb", "Data (*.dat);;Book (*.cb)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QtFileFilter(QString::fromUtf8(c.program)), QString::fromUtf8(c.qt)) << c.program;
+}

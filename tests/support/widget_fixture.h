@@ -1,0 +1,18 @@
+#pragma once
+// Shows a window and makes it the active one, for widget tests that need the focus and
+// key delivery of a real window.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace testing_support
