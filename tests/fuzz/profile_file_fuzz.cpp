@@ -1,9 +1,9 @@
 // The settings-file reader and writer on arbitrary file contents.
 //
 // Input: a section, a key and a value (each a short string) and then the file.
-// Properties: reading never fails; after a write of a well-formed entry the same read
-// returns the value, a second entry read before and after keeps its value, and every
-// other line of the file that is not blank keeps its bytes.
+// Properties: reading never fails, and a section read at once agrees with single reads.
+// After a write of a well-formed entry the same read returns the value, a second entry
+// keeps its value, and every other line of the file that is not blank keeps its bytes.
 #include "fuzz_support.h"
 #include "platform/profile_file.h"
 
@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString missing = QStringLiteral("\x01missing");
     const QString otherBefore = platform::GetProfileString(path, otherSection, otherKey, missing);
-    platform::GetProfileString(path, section, key);
+    // A whole section read at once gives what the single reads give.
+    FUZZ_CHECK(platform::GetProfileSection(path, otherSection).value(otherKey.toCaseFolded(), missing) ==
+               otherBefore);
 
     if (!wellFormedSection(section) || !wellFormedKey(key) || !wellFormedValue(value))
         return 0;
