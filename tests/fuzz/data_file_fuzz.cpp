@@ -8,8 +8,6 @@
 #include "config/app_state.h"
 #include "config/data_file.h"
 #include "config/modified.h"
-#include "config/new_file_data.h"
-#include "config/version_table.h"
 #include "fuzz_support.h"
 
 #include <bitset>
@@ -18,19 +16,6 @@
 namespace {
 
 using config::AppState;
-
-// The document after start-up: New with no templates in the program folder.
-const AppState& Started() {
-    static const std::unique_ptr<AppState> state = [] {
-        auto s = std::make_unique<AppState>();
-        s->Language.ProgramDir = fuzz::ScratchDir() + QStringLiteral("/V200");
-        s->Versions = config::BuiltInVersionTable();
-        config::InitHyperRanges(s->Hyper);
-        config::NewFileData(*s);
-        return s;
-    }();
-    return *state;
-}
 
 bool SameChannels(const config::ChannelArray& a, const config::ChannelArray& b, int count) {
     const int n = config::ValidSlotCount(count);
@@ -75,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fuzz::NoProcesses processes;
     fuzz::NoWindow window;
-    auto state = std::make_unique<AppState>(Started());
+    auto state = std::make_unique<AppState>(fuzz::StartedState());
     if (!config::OpenFile(*state, path, prompts, processes, window)) {
-        FUZZ_CHECK(SameDocument(*state, Started()));
+        FUZZ_CHECK(SameDocument(*state, fuzz::StartedState()));
         return 0;
     }
     FUZZ_CHECK(WellFormed(*state));
@@ -85,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     state->CurFileName = fuzz::ScratchDir() + QStringLiteral("/copy.dat");
     FUZZ_CHECK(config::SaveFile(*state, prompts));
-    auto reopened = std::make_unique<AppState>(Started());
+    auto reopened = std::make_unique<AppState>(fuzz::StartedState());
     FUZZ_CHECK(config::OpenFile(*reopened, state->CurFileName, prompts, processes, window));
     FUZZ_CHECK(SameDocument(*reopened, *state));
     return 0;

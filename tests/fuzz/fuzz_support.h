@@ -1,7 +1,12 @@
 #pragma once
 // Shared by the fuzz targets: a scratch folder for the files the code under test
 // reads, and a check that stops the run with a message when a property is broken.
+#include "config/app_state.h"
+#include "config/feature_switches.h"
+#include "config/hyper_channels.h"
 #include "config/main_window_hooks.h"
+#include "config/new_file_data.h"
+#include "config/version_table.h"
 #include "platform/processes.h"
 #include "platform/prompts.h"
 
@@ -14,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace fuzz {
 
@@ -41,6 +47,21 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The document after start-up: New in a program folder without templates, the
+// program's switches and its built-in version table.
+inline const config::AppState& StartedState() {
+    static const std::unique_ptr<config::AppState> state = [] {
+        auto s = std::make_unique<config::AppState>();
+        s->Language.ProgramDir = ScratchDir() + QStringLiteral("/V200");
+        s->Versions = config::BuiltInVersionTable();
+        config::InitHyperRanges(s->Hyper);
+        config::InitViewFlags(s->Views);
+        config::NewFileData(*s);
+        return s;
+    }();
+    return *state;
 }
 
 // Prompts that show nothing: every question gets `answer`, no file is chosen and a

@@ -14,11 +14,6 @@
 // write frame and changes nothing in the radio; a write never touches the radio's
 // memory below 0x0100.
 #include "config/app_state.h"
-#include "config/band_limits.h"
-#include "config/feature_switches.h"
-#include "config/hyper_channels.h"
-#include "config/new_file_data.h"
-#include "config/version_table.h"
 #include "fuzz_support.h"
 #include "link/comm_data.h"
 #include "link/comm_engine.h"
@@ -81,20 +76,6 @@ public:
     void unload() override {}
 };
 
-// The document after start-up, with the program's switches and version table.
-const config::AppState& Started() {
-    static const std::unique_ptr<config::AppState> state = [] {
-        auto s = std::make_unique<config::AppState>();
-        s->Language.ProgramDir = fuzz::ScratchDir() + QStringLiteral("/V200");
-        s->Versions = config::BuiltInVersionTable();
-        config::InitHyperRanges(s->Hyper);
-        config::InitViewFlags(s->Views);
-        config::NewFileData(*s);
-        return s;
-    }();
-    return *state;
-}
-
 constexpr FrameKind kKinds[] = {FrameKind::Opening, FrameKind::Ident, FrameKind::Read,
                                 FrameKind::Write, FrameKind::End};
 constexpr Fault kFaults[] = {Fault::NoAnswer,     Fault::Late,        Fault::WrongSum,
@@ -114,7 +95,7 @@ struct Line {
     TypedPassWord password;
     fuzz::NoWindow mainWindow;
     NoProgress progress;
-    std::unique_ptr<config::AppState> state = std::make_unique<config::AppState>(Started());
+    std::unique_ptr<config::AppState> state = std::make_unique<config::AppState>(fuzz::StartedState());
     std::unique_ptr<radiolink::CommData> comm = std::make_unique<radiolink::CommData>();
     radiolink::LinkSession session;
     std::unique_ptr<radiolink::CommEngine> engine;
