@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the fuzz targets: a scratch folder for the files the code under test
-// reads, and a check that stops the run with a message when a property is broken.
+// Shared by the fuzz targets: a scratch folder for the files the code under test reads,
+// the document as start-up leaves it, quiet doubles of the prompts, processes and main
+// window, and a check that stops the run with a message when a property is broken.
 #include "config/app_state.h"
 #include "config/feature_switches.h"
 #include "config/hyper_channels.h"
