@@ -170,10 +170,9 @@ void CommEngine::StartProgramSession() {
     s.CommLastPercent = 0;
     s.CommState = StepOpening;
     if (!ready || !send(OpeningFrame())) {
-        // Nothing can come back on this port: say so and end, rather than leave the
-        // progress window waiting.
         say(text(KeyPortError), Icon::None);
-        EndSession(false);
+        // The time-out still counts this try, so the tries and the port search go on.
+        io_.timer.start(io_.replyTimeoutMs);
     }
 }
 

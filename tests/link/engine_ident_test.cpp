@@ -259,6 +259,18 @@ TEST(LinkInfoRead, SilenceEndsItWithoutQuestionOrSearch) {
     }
 }
 
+TEST(LinkOpening, OpeningWordThatCannotBeSentCountsAsUnanswered) {
+    LinkFixture f;
+    f.port.failWrites = true;
+    ASSERT_TRUE(f.read());
+    // Each of the three tries reports the port; then the search finds nothing either.
+    EXPECT_EQ(f.messages(), (std::vector<QString>{f.lang(2002), f.lang(2002), f.lang(2002),
+                                                  f.lang(2006)}));
+    EXPECT_EQ(f.port.openings().size(), 1u + 8u);
+    EXPECT_EQ(f.session.CommMode, ModeIdle);
+    EXPECT_EQ(f.progress.unloads, 1);
+}
+
 TEST(LinkOpening, PortThatCannotOpenIsReported) {
     LinkFixture f;
     f.ports.list.clear();
