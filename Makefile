@@ -1,6 +1,10 @@
 # `make run` starts ZT319KE, `make test` builds and runs every test.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The tests run a second time in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer; made with clang, that build also runs the fuzz targets.
+SANITIZE_DIR ?= $(BUILD_DIR)/sanitize
+SANITIZE_CXX ?= $(shell command -v clang++ || command -v g++)
 
 .PHONY: all deps configure build run test clean
 
@@ -12,6 +16,11 @@ deps:
 $(BUILD_DIR)/build.ninja: | deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+$(SANITIZE_DIR)/build.ninja: | deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) \
+	  -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/sanitize.cmake >/dev/null
+
 configure: deps $(BUILD_DIR)/build.ninja
 
 build: configure
@@ -20,8 +29,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/dist/V200/ZT319KE
 
-test: build
+test: build $(SANITIZE_DIR)/build.ninja
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@echo "== The same tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz runs"
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

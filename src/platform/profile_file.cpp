@@ -7,9 +7,14 @@
 namespace platform {
 namespace {
 
+// The file's lines as text for matching names, and as the bytes they were read from:
+// a write puts back every line it does not change byte for byte, even one that is not
+// valid UTF-8 (a file saved in a code page by another editor).
 struct Lines {
     QStringList lines;
-    QString eol = QStringLiteral("\r\n");
+    QList<QByteArray> raw;
+    QByteArray eol = "\r\n";
+    bool bom = false;
     bool exists = false;
 };
 
@@ -20,17 +25,19 @@ Lines readLines(const QString& path) {
         return result;
     result.exists = true;
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    result.bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (result.bom)
         bytes.remove(0, 3);
-    const QString text = QString::fromUtf8(bytes);
-    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
-        result.eol = QStringLiteral("\n");
-    result.lines = text.split(QLatin1Char('\n'));
-    for (QString& line : result.lines)
-        if (line.endsWith(QLatin1Char('\r')))
+    if (!bytes.contains("\r\n") && bytes.contains('\n'))
+        result.eol = "\n";
+    result.raw = bytes.split('\n');
+    for (QByteArray& line : result.raw)
+        if (line.endsWith('\r'))
             line.chop(1);
-    if (!result.lines.isEmpty() && result.lines.last().isEmpty())
-        result.lines.removeLast();  // the final line break
+    if (!result.raw.isEmpty() && result.raw.last().isEmpty())
+        result.raw.removeLast();  // the final line break
+    for (const QByteArray& line : result.raw)
+        result.lines.append(QString::fromUtf8(line));
     return result;
 }
 
@@ -119,7 +126,7 @@ QHash<QString, QString> GetProfileSection(const QString& path, const QString& se
 bool WriteProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
     Lines file = readLines(path);
-    const QString entry = key + QLatin1Char('=') + value;
+    const QByteArray entry = (key + QLatin1Char('=') + value).toUtf8();
 
     qsizetype sectionStart = -1;  // index of the section's header line
     qsizetype lastEntry = -1;     // last non-blank line of the section
@@ -144,25 +151,26 @@ bool WriteProfileString(const QString& path, const QString& section, const QStri
             lastEntry = i;
         const QString k = keyOf(line);
         if (!k.isNull() && sameName(k, key)) {
-            file.lines[i] = entry;
+            file.raw[i] = entry;
             written = true;
         }
     }
     if (!written) {
         if (sectionStart >= 0) {
-            file.lines.insert(lastEntry + 1, entry);
+            file.raw.insert(lastEntry + 1, entry);
         } else {
-            file.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-            file.lines.append(entry);
+            file.raw.append((QLatin1Char('[') + section + QLatin1Char(']')).toUtf8());
+            file.raw.append(entry);
         }
     }
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QString text = file.lines.join(file.eol);
-    text += file.eol;
-    out.write(text.toUtf8());
+    QByteArray bytes = file.bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    bytes += file.raw.join(file.eol);
+    bytes += file.eol;
+    out.write(bytes);
     return out.commit();
 }
 

@@ -83,3 +83,14 @@ TEST(ProfileFile, WriteCreatesFile) {
     EXPECT_EQ(GetProfileString(path, "language", "comPort"), QStringLiteral("2"));
     EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "s", "k", "v"));
 }
+
+// Lines the write does not change keep their bytes, even where they are not UTF-8
+// (a file saved in a code page by another editor), and so does a byte-order mark.
+TEST(ProfileFile, WriteKeepsBytesOfOtherLines) {
+    QTemporaryDir dir;
+    const QByteArray gbkLine = "Name=\xb9\xfa\xd3\xef";
+    const QString path = writeFile(dir, "a.ini", "\xEF\xBB\xBF[A]\r\n" + gbkLine + "\r\nB=1\r\n");
+    ASSERT_TRUE(WriteProfileString(path, "a", "B", "2"));
+    ASSERT_TRUE(WriteProfileString(path, "a", "C", "3"));
+    EXPECT_EQ(readFile(path), "\xEF\xBB\xBF[A]\r\n" + gbkLine + "\r\nB=2\r\nC=3\r\n");
+}
