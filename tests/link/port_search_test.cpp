@@ -55,7 +55,7 @@ TEST(PortSearch, RadioOnTheFourthSettingIsFoundAndTheReadGoesOn) {
 }
 
 TEST(PortSearch, ProgramModelIsTakenAtOnceOtherModelOnlyAfterTheSweep) {
-    for (const QByteArray model : {QByteArray("319KEN\0", 7), QByteArray("WM319KE")}) {
+    for (const QByteArray& model : {QByteArray("319KEN\0", 7), QByteArray("WM319KE")}) {
         SCOPED_TRACE(model.constData());
         LinkFixture f;
         SimulatedRadio second;

@@ -24,7 +24,7 @@ bool rightClickOpensMenu(QLineEdit* box) {
     QObject::connect(&watchdog, &QTimer::timeout, closeAnyMenu);
     watchdog.start(10);
     QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &byKey);
     QApplication::processEvents();
     closeAnyMenu();
