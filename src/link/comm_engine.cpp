@@ -318,7 +318,7 @@ void CommEngine::MSComm1_OnComm(const QByteArray& bytes) {
     // Each answer advances only the step it answers.
     if (s.CommMode == ModeSearch) {
         if ((s.CommState == StepOpening && IsLinkAck(bytes, echo)) ||
-            (s.CommState == StepIdent && ParseRadioIdent(bytes, echo, s.Ident, comm_)))
+            (s.CommState == StepIdent && ParseRadioIdent(bytes, echo, state_, s.Ident, comm_)))
             OnSearchReply();
         return;
     }
@@ -330,7 +330,7 @@ void CommEngine::MSComm1_OnComm(const QByteArray& bytes) {
         onResendRequest();
     } else if (s.CommState == StepOpening && IsLinkAck(bytes, echo)) {
         NextCommStep();
-    } else if (s.CommState == StepIdent && ParseRadioIdent(bytes, echo, s.Ident, comm_)) {
+    } else if (s.CommState == StepIdent && ParseRadioIdent(bytes, echo, state_, s.Ident, comm_)) {
         if (CheckRadioIdent()) {
             NextCommStep();
         } else if (s.CommMode != ModeIdle) {
@@ -383,7 +383,7 @@ void CommEngine::onPassWordBlock(const QByteArray& bytes) {
 bool CommEngine::CheckRadioIdent() {
     LinkSession& s = session_;
     io_.timer.stop();
-    const QString& model = s.Ident.ModelCode;
+    const QString& model = state_.ModelCode;
     if (!(model == kThisModel && comm_.RadioVersion == kThisVersion)) {
         if (!IsSameModel(kThisModel, model)) {
             const int16_t lang = state_.Language.LangIndex;
@@ -419,11 +419,11 @@ bool CommEngine::CheckRadioIdent() {
             say(config::MsgBandWrong.text(lang), Icon::Exclamation);
             return false;
         }
-        if (s.Ident.RadioKilled != 0) {
+        if (state_.RadioKilled != 0) {
             say(config::MsgRadioKilled.text(lang), Icon::None);
             return false;
         }
-        if (s.Ident.RadioStunned != 0) {
+        if (state_.RadioStunned != 0) {
             say(config::MsgRadioStunned.text(lang), Icon::None);
             return false;
         }

@@ -1,5 +1,6 @@
 #include "link/identification.h"
 
+#include "config/app_state.h"
 #include "config/code_text.h"
 #include "link/comm_data.h"
 #include "link/frames.h"
@@ -7,18 +8,19 @@
 
 namespace radiolink {
 
-bool ParseRadioIdent(const QByteArray& bytes, int echo, RadioIdentity& ident, CommData& comm) {
+bool ParseRadioIdent(const QByteArray& bytes, int echo, config::AppState& state,
+                     RadioIdentity& ident, CommData& comm) {
     RadioIdentRecord record;
     if (!ParseRadioIdentFrame(bytes, echo, record))
         return false;
-    ident.ModelCode = QString::fromLatin1(record.model);
+    state.ModelCode = QString::fromLatin1(record.model);
     comm.RadioBand = static_cast<int16_t>(record.band);
     comm.RadioVersion = QString::fromLatin1(record.version);
     for (int flag = 0; flag < 4; ++flag)
         if (ident.FeatureFlags[flag] == 0 && (record.features & (0x80 >> flag)))
             ident.FeatureFlags[flag] = 1;
-    ident.RadioKilled = (record.status & 0x01) ? -1 : 0;
-    ident.RadioStunned = (record.status & 0x02) ? -1 : 0;
+    state.RadioKilled = (record.status & 0x01) ? -1 : 0;
+    state.RadioStunned = (record.status & 0x02) ? -1 : 0;
     return true;
 }
 

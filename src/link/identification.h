@@ -5,14 +5,20 @@
 #include <QByteArray>
 #include <QString>
 
+namespace config {
+struct AppState;
+}
+
 namespace radiolink {
 
 struct CommData;
 struct RadioIdentity;
 
-// When the answer is an identification record: stores the model text, band, version,
-// feature bits (set only) and kill and stun status, and returns true.
-bool ParseRadioIdent(const QByteArray& bytes, int echo, RadioIdentity& ident, CommData& comm);
+// When the answer is an identification record: stores the model text and the kill and
+// stun status into the data's state, the band and version into the link data, the
+// feature bits (set only) into `ident`, and returns true.
+bool ParseRadioIdent(const QByteArray& bytes, int echo, config::AppState& state,
+                     RadioIdentity& ident, CommData& comm);
 
 // Both cut at their first NUL and trimmed; a radio's "WM319KE" counts as "319KEN".
 bool IsSameModel(const QString& expected, const QString& radio);

@@ -42,12 +42,11 @@ struct PortSettings {
 };
 
 // What the identification records told, beyond the band and version kept with the image.
+// What identification records teach beyond the model text, the version and the killed and
+// stunned state (those live with the data: New and the templates read them).
 struct RadioIdentity {
-    QString ModelCode = QStringLiteral("319KEN");
     // 5-tone, 2-tone, DTMF, scrambler: set by a record, never cleared by one.
     std::array<int16_t, 4> FeatureFlags{};
-    int16_t RadioKilled = 0;
-    int16_t RadioStunned = 0;
 };
 
 struct PortSearch {

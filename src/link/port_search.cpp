@@ -152,7 +152,7 @@ void CommEngine::OnSearchReply() {
 bool CommEngine::IsSearchModel() {
     io_.timer.stop();
     PortSearch& search = session_.Search;
-    if (config::CutAtNul(session_.Ident.ModelCode) == QLatin1String("319KEN"))
+    if (config::CutAtNul(state_.ModelCode) == QLatin1String("319KEN"))
         return true;
     if (search.SearchFound == 0) {
         search.SearchFound = -1;

@@ -88,22 +88,23 @@ TEST(LinkIdentification, OlderProgramThatCannotStartFailsTheExchangeOnly) {
 }
 
 TEST(LinkIdentification, RecordFieldsAreStoredAndFlagsOnlySet) {
+    config::AppState state;
     radiolink::RadioIdentity ident;
     radiolink::CommData comm;
     const QByteArray first = QByteArray(1, 2) + QByteArray("IWM319KE\x01V200\x90\x03\x06", 16);
-    ASSERT_TRUE(radiolink::ParseRadioIdent(first, 1, ident, comm));
-    EXPECT_EQ(ident.ModelCode, "WM319KE");
+    ASSERT_TRUE(radiolink::ParseRadioIdent(first, 1, state, ident, comm));
+    EXPECT_EQ(state.ModelCode, "WM319KE");
     EXPECT_EQ(comm.RadioBand, 1);
     EXPECT_EQ(comm.RadioVersion, "V200");
     EXPECT_EQ(ident.FeatureFlags, (std::array<int16_t, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(ident.RadioKilled, -1);
-    EXPECT_EQ(ident.RadioStunned, -1);
+    EXPECT_EQ(state.RadioKilled, -1);
+    EXPECT_EQ(state.RadioStunned, -1);
     const QByteArray second = QByteArray(1, 2) + QByteArray("I319KEN\0\x00V200\x20\x00\x06", 16);
-    ASSERT_TRUE(radiolink::ParseRadioIdent(second, 1, ident, comm));
+    ASSERT_TRUE(radiolink::ParseRadioIdent(second, 1, state, ident, comm));
     EXPECT_EQ(ident.FeatureFlags, (std::array<int16_t, 4>{1, 0, 1, 1}));  // never cleared
-    EXPECT_EQ(ident.RadioKilled, 0);
-    EXPECT_EQ(ident.ModelCode, "319KEN");
-    EXPECT_FALSE(radiolink::ParseRadioIdent(second.left(16), 1, ident, comm));
+    EXPECT_EQ(state.RadioKilled, 0);
+    EXPECT_EQ(state.ModelCode, "319KEN");
+    EXPECT_FALSE(radiolink::ParseRadioIdent(second.left(16), 1, state, ident, comm));
 
     EXPECT_TRUE(radiolink::IsSameModel("319KEN", "WM319KE"));
     EXPECT_TRUE(radiolink::IsSameModel("319KEN", QString("319KEN") + QChar(0) + "  "));
