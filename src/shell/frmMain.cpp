@@ -193,9 +193,6 @@ void frmMain::CreateFrame() {
 // ---- Load, language and tree -----------------------------------------------------------
 
 void frmMain::Form_Load() {
-    SuppressToneClick = false;
-    FormLoaded = false;
-    ListRebuilding = true;
     ApplyMenuSwitches();
     tvTreeView->show();
     picSplitter->hide();
@@ -211,8 +208,6 @@ void frmMain::Form_Load() {
     const int treeTextWidth = view->sizeHintForColumn(0) + 2 * tvTreeView->frameWidth() + 4;
     layout_.splitterLeft = std::max(kInitialTreeWidth, PixelsToTwips(treeTextWidth));
     ShowListByData();
-    ListRebuilding = false;
-    FormLoaded = true;
     pane->setFormLoaded(true);
     SizeControls(layout_.splitterLeft);
 }

@@ -62,10 +62,7 @@ public:
     // The last layout applied, in twips.
     const FrameLayout& frameLayout() const { return layout_; }
 
-    // Form state the channel grid reads.
-    bool ListRebuilding = false;
-    bool FormLoaded = false;
-    bool SuppressToneClick = false;
+    // True while the splitter bar is being dragged.
     bool SplitterDragging = false;
 
 protected:
