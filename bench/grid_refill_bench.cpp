@@ -6,6 +6,8 @@
 #include "shell/ChannelGrid.h"
 #include "support/scripted_prompts.h"
 
+#include "qt_benchmark_main.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -65,12 +67,4 @@ BENCHMARK(BM_ReShowListByData)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZT_QT_BENCHMARK_MAIN()

@@ -8,6 +8,8 @@
 #include "support/link_fixture.h"
 #include "support/pty_radio.h"
 
+#include "qt_benchmark_main.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -77,11 +79,4 @@ BENCHMARK(BM_FullWriteOverPty)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZT_QT_BENCHMARK_MAIN()

@@ -1,34 +1,36 @@
 #include "print/print_text.h"
 
+#include "config/message_tables.h"
+#include "config/ui_language.h"
+
 namespace print {
 namespace {
 
 struct Entry {
     PrintText id;
-    const char16_t* english;
-    const char16_t* chinese;
+    config::BilingualText text;
 };
 
 // The printed reports have always carried these texts, spelling included.
 constexpr Entry kEntries[] = {
-    {PrintText::FileNameLabel, u"File Name", u"文件名"},
-    {PrintText::SelectAllCaption, u"Select &All", u"选择所有(&A)"},
-    {PrintText::ClearAllCaption, u"&Clear All", u"清除所有(&C)"},
-    {PrintText::SetupCaption, u"&Set", u"设置(&S)"},
-    {PrintText::ChannelText, u"Channel Infomation", u"信道信息"},
-    {PrintText::VhfChannelText, u"VHF Channel Infomation", u"VHF信道信息"},
-    {PrintText::RadioChannelText, u"Radio Channel Infomation", u"Radio信道信息"},
-    {PrintText::OptionText, u"Option", u"功能设定"},
-    {PrintText::DtmfText, u"DTMF", u"DTMF"},
-    {PrintText::TwoToneText, u"2Tone", u"2Tone"},
-    {PrintText::FiveToneText, u"5Tone", u"5Tone"},
-    {PrintText::CommBookText, u"Communication Book", u"通信簿"},
-    {PrintText::EmbeddedInfoText, u"Embedded Message", u"嵌入信息"},
-    {PrintText::PageTitle, u"ZT319KE Radio Programming Information", u"ZT319KE 对讲机编程信息"},
-    {PrintText::OkCaption, u"&OK", u"确定(&O)"},
-    {PrintText::CancelCaption, u"&Cancel", u"取消(&C)"},
-    {PrintText::ModelTypeLabel, u"Model Type", u"机型类型"},
-    {PrintText::EmptySelectionMessage, u"Please select printing items.", u"请选择打印项目。"},
+    {PrintText::FileNameLabel, {u"File Name", u"文件名"}},
+    {PrintText::SelectAllCaption, {u"Select &All", u"选择所有(&A)"}},
+    {PrintText::ClearAllCaption, {u"&Clear All", u"清除所有(&C)"}},
+    {PrintText::SetupCaption, {u"&Set", u"设置(&S)"}},
+    {PrintText::ChannelText, {u"Channel Infomation", u"信道信息"}},
+    {PrintText::VhfChannelText, {u"VHF Channel Infomation", u"VHF信道信息"}},
+    {PrintText::RadioChannelText, {u"Radio Channel Infomation", u"Radio信道信息"}},
+    {PrintText::OptionText, {u"Option", u"功能设定"}},
+    {PrintText::DtmfText, {u"DTMF", u"DTMF"}},
+    {PrintText::TwoToneText, {u"2Tone", u"2Tone"}},
+    {PrintText::FiveToneText, {u"5Tone", u"5Tone"}},
+    {PrintText::CommBookText, {u"Communication Book", u"通信簿"}},
+    {PrintText::EmbeddedInfoText, {u"Embedded Message", u"嵌入信息"}},
+    {PrintText::PageTitle, {u"ZT319KE Radio Programming Information", u"ZT319KE 对讲机编程信息"}},
+    {PrintText::OkCaption, {u"&OK", u"确定(&O)"}},
+    {PrintText::CancelCaption, {u"&Cancel", u"取消(&C)"}},
+    {PrintText::ModelTypeLabel, {u"Model Type", u"机型类型"}},
+    {PrintText::EmptySelectionMessage, {u"Please select printing items.", u"请选择打印项目。"}},
 };
 
 QString At(const PrintTextTable::ByLanguage& texts, int index) {
@@ -51,7 +53,7 @@ QString PrintTextTable::onOff(int value, int16_t langIndex) const {
 void InitPrintText(PrintTextTable& table) {
     for (const Entry& entry : kEntries) {
         auto& texts = table.Texts[static_cast<int>(entry.id)];
-        texts = {QString(), QString::fromUtf16(entry.english), QString::fromUtf16(entry.chinese)};
+        texts = {QString(), entry.text.text(config::kLangEnglish), entry.text.text(config::kLangChinese)};
     }
     table.OnOffText = {};
     table.OnOffText[1] = {QString(), QStringLiteral("OFF"), QStringLiteral("关")};
