@@ -6,6 +6,7 @@
 #include "link/comm_settings.h"
 #include "link/link_session.h"
 #include "platform/controls/dialog_frame.h"
+#include "platform/controls/port_list.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
@@ -71,7 +72,7 @@ void FrmComSet::Form_Load() {
             Combo1->addItem(QStringLiteral("COM%1").arg(n));
         Combo1->setCurrentIndex(-1);
     } else {
-        platform::LoadComPortList(*Combo1, ports_);
+        platform::controls::LoadComPortList(*Combo1, ports_);
     }
     selectPort(settings_.CommPortNo);
     if (!vista)
@@ -91,7 +92,7 @@ void FrmComSet::selectPort(int port) {
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
-    platform::LoadComPortList(*Combo1, ports_);
+    platform::controls::LoadComPortList(*Combo1, ports_);
     selectPort(remembered_);
 }
 

@@ -2,23 +2,22 @@
 
 #include "platform/profile_file.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <algorithm>
 #include <map>
 
 namespace platform {
+
+QString ComPortName(int number) { return QStringLiteral("COM%1").arg(number); }
+
 namespace {
 
 constexpr int MaxPortNumber = 255;
 const QString PortsSection = QStringLiteral("Ports");
-
-QString keyOf(int number) { return QStringLiteral("COM%1").arg(number); }
 
 // The "COM<n>=path" lines of the bindings file's "Ports" section, by number.
 std::map<int, QString> readBindings(const QString& file) {
@@ -110,7 +109,7 @@ std::vector<SerialPortInfo> HostPortCatalogue::ports() const {
         result.push_back({number, name});
         // Kept for the next run; a read-only place only loses the memory, not the port.
         QDir().mkpath(QFileInfo(bindingsFile_).absolutePath());
-        WriteProfileString(bindingsFile_, PortsSection, keyOf(number), name);
+        WriteProfileString(bindingsFile_, PortsSection, ComPortName(number), name);
     }
 
     std::sort(result.begin(), result.end(),
@@ -124,25 +123,13 @@ bool HostPortCatalogue::bind(int number, const QString& devicePath) {
     QDir().mkpath(QFileInfo(bindingsFile_).absolutePath());
     for (const auto& [other, path] : readBindings(bindingsFile_))
         if (other != number && canonical(path) == canonical(devicePath))
-            WriteProfileString(bindingsFile_, PortsSection, keyOf(other), QString());
-    return WriteProfileString(bindingsFile_, PortsSection, keyOf(number), devicePath);
+            WriteProfileString(bindingsFile_, PortsSection, ComPortName(other), QString());
+    return WriteProfileString(bindingsFile_, PortsSection, ComPortName(number), devicePath);
 }
 
 QString DefaultPortBindingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/ZT319KE/comports.ini");
-}
-
-int16_t LoadComPortList(QComboBox& combo, const PortCatalogue& catalogue) {
-    const QSignalBlocker blocker(combo);
-    combo.clear();
-    const std::vector<SerialPortInfo> ports = catalogue.ports();
-    for (const SerialPortInfo& port : ports) {
-        combo.addItem(keyOf(port.number));
-        combo.setItemData(combo.count() - 1, port.devicePath, Qt::ToolTipRole);
-    }
-    combo.setCurrentIndex(-1);
-    return ports.empty() ? 0 : static_cast<int16_t>(ports.front().number);
 }
 
 bool IsComPortPresent(const PortCatalogue& catalogue, int number) {

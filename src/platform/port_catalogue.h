@@ -9,8 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
-
 namespace platform {
 
 struct SerialPortInfo {
@@ -49,10 +47,11 @@ private:
 // Where the host catalogue keeps its bindings: one file per user, shared by both programs.
 QString DefaultPortBindingsFile();
 
-// The port list routines both programs share, in the catalogue's (ascending) order.
-// LoadComPortList clears the combo box, adds "COM<n>" for every port with the device
-// path as tool tip, selects nothing and returns the first port number (0 when none).
-int16_t LoadComPortList(QComboBox& combo, const PortCatalogue& catalogue);
+// "COM<number>": how a port is named in lists and settings files.
+QString ComPortName(int number);
+
+// The port list routines both programs share, in the catalogue's (ascending) order
+// (the list box form is LoadComPortList in controls/port_list.h).
 bool IsComPortPresent(const PortCatalogue& catalogue, int number);
 int16_t GetFirstComPort(const PortCatalogue& catalogue);
 std::vector<int16_t> ListComPortNumbers(const PortCatalogue& catalogue);

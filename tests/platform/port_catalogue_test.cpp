@@ -1,5 +1,6 @@
 // The port catalogue: COM numbers bound to device paths, and the shared port-list routines.
 #include "platform/port_catalogue.h"
+#include "platform/controls/port_list.h"
 #include "platform/serial_port.h"
 #include "support/fake_ports.h"
 #include "support/pty_pair.h"
@@ -37,7 +38,7 @@ TEST(PortCatalogue, PseudoTerminalBoundToCom7IsListedAndOpens) {
 
     QComboBox combo;
     combo.addItem("stale");
-    const int16_t first = platform::LoadComPortList(combo, catalogue);
+    const int16_t first = platform::controls::LoadComPortList(combo, catalogue);
     EXPECT_EQ(first, ports.front().number);
     EXPECT_EQ(combo.currentIndex(), -1);  // nothing selected
     const int item = combo.findText("COM7");
@@ -75,11 +76,11 @@ TEST(PortCatalogue, BindingMovesAndVanishedDevicesKeepTheirNumber) {
 TEST(PortCatalogue, SharedListRoutinesFollowTheCatalogue) {
     testing_support::FakePortCatalogue catalogue;
     QComboBox combo;
-    EXPECT_EQ(platform::LoadComPortList(combo, catalogue), 0);
+    EXPECT_EQ(platform::controls::LoadComPortList(combo, catalogue), 0);
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(platform::GetFirstComPort(catalogue), 0);
     catalogue.list = {{2, "/dev/ttyS1"}, {4, "/dev/ttyUSB0"}, {12, "/dev/ttyUSB1"}};
-    EXPECT_EQ(platform::LoadComPortList(combo, catalogue), 2);
+    EXPECT_EQ(platform::controls::LoadComPortList(combo, catalogue), 2);
     EXPECT_EQ(combo.itemText(2), "COM12");
     EXPECT_EQ(platform::GetFirstComPort(catalogue), 2);
     EXPECT_EQ(platform::ListComPortNumbers(catalogue), (std::vector<int16_t>{2, 4, 12}));
