@@ -12,10 +12,12 @@
 #include "shell/frmAbout.h"
 
 #include "config/form_language.h"
+#include "platform/numbers.h"
 #include "shell_language_fixture.h"
 #include "support/link_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QToolButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -71,7 +74,9 @@ const WindowCase kWindows[] = {
                                                        f.prompts);
      }},
     {"FrmPassWord",
-     [](LinkFixture& f, auto& lang) { return std::make_unique<radiolink::FrmPassWord>(f.session, lang); }},
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<radiolink::FrmPassWord>(f.session, lang);
+     }},
     {"FrmProgress",
      [](LinkFixture& f, auto& lang) {
          f.session.CommMode = radiolink::ModeRead;  // as the read command opens it
@@ -79,13 +84,14 @@ const WindowCase kWindows[] = {
      }},
 };
 
-// The window's controls: every widget below it that is not a window of its own (a list's
-// pop-up, a dialog it opened), depth first.
+// The window's controls as the language walker sees them: every widget below it, pop-ups
+// included, but no window of its own (a dialog it opened), depth first.
 QList<QWidget*> ControlsOf(QWidget& window) {
     QList<QWidget*> controls;
     const std::function<void(QWidget&)> walk = [&](QWidget& parent) {
         for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow())
+            const Qt::WindowType type = child->windowType();
+            if (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet)
                 continue;
             controls.append(child);
             walk(*child);
@@ -95,8 +101,9 @@ QList<QWidget*> ControlsOf(QWidget& window) {
     return controls;
 }
 
+// The key a "tag" or "toolTipTag" names: the number it starts with, as the walker reads it.
 int KeyOf(const QObject& object, const char* property) {
-    return object.property(property).toString().toInt();
+    return static_cast<int>(platform::LeadingNumber(object.property(property).toString()));
 }
 
 // The caption an object shows for its "tag" key.
@@ -120,14 +127,22 @@ QString ToolTipOf(QObject& object) {
     return static_cast<QWidget&>(object).toolTip();
 }
 
-// Controls a printer or a test reads by name; the parts Qt builds inside a list or a
-// spin box are not the window's.
-bool IsNamedControl(const QWidget& widget) {
+// The parts Qt builds inside a control (a list's pop-up, a spin box's editor, a table's
+// headers, a tool bar's buttons for its actions) are not the window's controls.
+bool IsQtPart(const QWidget& widget) {
     if (widget.objectName().startsWith(QLatin1String("qt_")))
-        return false;
-    for (const QWidget* up = widget.parentWidget(); up && !up->isWindow(); up = up->parentWidget())
-        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up))
-            return false;
+        return true;
+    if (auto* button = qobject_cast<const QToolButton*>(&widget); button && button->defaultAction())
+        return true;
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            qobject_cast<const QAbstractItemView*>(up))
+            return true;
+    return false;
+}
+
+// Controls a printer or a test reads by name.
+bool IsNamedControl(const QWidget& widget) {
     return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
            qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
            qobject_cast<const QAbstractScrollArea*>(&widget) ||
@@ -153,12 +168,18 @@ std::vector<std::string> FaultsOf(QWidget& window, const QString& family, int po
     QList<QWidget*> widgets = ControlsOf(window);
     widgets.prepend(&window);
     QList<QObject*> keyed(widgets.begin(), widgets.end());
+    for (QAction* action : window.findChildren<QAction*>())
+        keyed.append(action);
     for (QWidget* widget : widgets) {
-        keyed.append(QList<QObject*>(widget->actions().begin(), widget->actions().end()));
+        for (QAction* action : widget->actions())
+            if (!keyed.contains(action))
+                keyed.append(action);
         const QFont font = widget->font();
         if (font.family() != family || font.pointSize() != pointSize)
             fault(*widget, QStringLiteral("font %1 %2").arg(font.family()).arg(font.pointSize()));
-        if (widget != &window && IsNamedControl(*widget) && widget->objectName().isEmpty())
+        if (widget == &window || IsQtPart(*widget))
+            continue;
+        if (IsNamedControl(*widget) && widget->objectName().isEmpty())
             fault(*widget, QStringLiteral("no object name"));
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && button->text().isEmpty() && button->icon().isNull())
