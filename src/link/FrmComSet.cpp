@@ -35,30 +35,32 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
                      const platform::SystemFacts& facts, const config::UiLanguage& language,
                      platform::Prompts& prompts, QWidget* parent)
     : QDialog(parent),
-      Combo1(new QComboBox(this)),
-      Label1(new QLabel(QStringLiteral("串口"), this)),
-      CommandOK(new QPushButton(this)),
-      CommandCancel(new QPushButton(this)),
-      ReShowComPortTimer(new QTimer(this)),
       settings_(settings),
       ports_(ports),
       facts_(facts),
       language_(language),
-      prompts_(prompts) {
+      prompts_(prompts),
+      Combo1(new QComboBox(this)),
+      ReShowComPortTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("FrmComSet"));
-    setWindowTitle(QStringLiteral("串口设置"));
     setProperty(config::kTagProperty, 1401);
+    auto* Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setProperty(config::kTagProperty, 1402);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(140);
+    ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     ReShowComPortTimer->setInterval(1000);
+    const platform::controls::OkCancelButtons buttons{new QPushButton(this), new QPushButton(this)};
     connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Closing the dialog in any way stops the refresh.
     connect(this, &QDialog::finished, ReShowComPortTimer, &QTimer::stop);
 
-    platform::controls::LayOutFieldDialog(*this, Label1, Combo1, {CommandOK, CommandCancel});
+    platform::controls::LayOutFieldDialog(*this, Label1, Combo1, buttons);
+    Form_Load();
 }
 
 void FrmComSet::Form_Load() {
@@ -112,7 +114,5 @@ void FrmComSet::CommandOK_Click() {
     }
     accept();
 }
-
-void FrmComSet::CommandCancel_Click() { reject(); }
 
 }  // namespace radiolink

@@ -5,8 +5,6 @@
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace config {
@@ -29,22 +27,14 @@ public:
               const platform::SystemFacts& facts, const config::UiLanguage& language,
               platform::Prompts& prompts, QWidget* parent = nullptr);
 
+    // The port the dialog holds on to across refreshes; 0 none.
+    int rememberedPort() const { return remembered_; }
+
+private:
     void Form_Load();
     void ReShowComPortTimer_Timer();
     void Combo1_Click();
     void CommandOK_Click();
-    void CommandCancel_Click();
-
-    // The port the dialog holds on to across refreshes; 0 none.
-    int rememberedPort() const { return remembered_; }
-
-    QComboBox* Combo1;
-    QLabel* Label1;
-    QPushButton* CommandOK;
-    QPushButton* CommandCancel;
-    QTimer* ReShowComPortTimer;
-
-private:
     // Selects COM<port> when listed, else the first item; remembers what it selected.
     void selectPort(int port);
 
@@ -54,6 +44,8 @@ private:
     const config::UiLanguage& language_;
     platform::Prompts& prompts_;
     int remembered_ = 0;
+    QComboBox* Combo1;
+    QTimer* ReShowComPortTimer;
 };
 
 }  // namespace radiolink

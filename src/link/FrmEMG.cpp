@@ -99,8 +99,7 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
     Text1Description = new QPlainTextEdit(this);
     Text1Description->setObjectName(QStringLiteral("Text1_4"));
     Text1Description->setEnabled(false);
-    const QFontMetrics metrics(Text1Description->font());
-    Text1Description->setFixedSize(kBoxWidth, metrics.lineSpacing() * 3 + 12);
+    Text1Description->setFixedWidth(kBoxWidth);
     for (int i = 0; i < 2; ++i) {
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
@@ -136,11 +135,11 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
         dealer->addWidget(Text1[row.box], r++, 1);
     }
 
-    CommandClose = new QPushButton(this);
+    auto* CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
     CommandClose->setDefault(true);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
-    CommandHelp = new QPushButton(this);
+    auto* CommandHelp = new QPushButton(this);
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
     CommandHelp->hide();  // no help behind it
     auto* buttons = new QHBoxLayout;
@@ -159,6 +158,9 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
 
 void FrmEMG::Form_Load() {
     platform::controls::FillCombo(Combo1[1], {QStringLiteral("Band 1"), QStringLiteral("Band 2")});
+    config::ApplyFormLanguage(this, language_);  // the language font; the captions follow
+    // The description box is three rows high in that font.
+    Text1Description->setFixedHeight(Text1Description->fontMetrics().lineSpacing() * 3 + 12);
     const int16_t lang = language_.LangIndex;
     setWindowTitle(CaptionIn(kWindowCaption, lang));
     Label2->setText(CaptionIn(kAreaCaption, lang));

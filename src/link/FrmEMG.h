@@ -2,7 +2,8 @@
 // The embedded-information viewer: shows the radio's model, band, serial number, dates,
 // codes, firmware version, maintenance description and dealer data. It only displays.
 // Its load fills every control without showing the window, so the printout can load it
-// hidden and read the captions and values below.
+// hidden and read the captions and values below. Its captions come from its own
+// English and Chinese texts, not from language keys.
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -12,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace config {
 struct UiLanguage;
@@ -36,8 +36,6 @@ public:
            const config::UiLanguage& language, const platform::TextCodec& codec,
            QWidget* parent = nullptr);
 
-    // Band list, captions in the language, label placement, button captions, values.
-    void Form_Load();
     // Fills the value controls from the embedded information; reads, never writes it.
     void ShowByData();
 
@@ -49,6 +47,9 @@ public:
     QString Combo1Text(int index) const;
 
 private:
+    // Band list, the language font, captions, button captions, values.
+    void Form_Load();
+
     const EmbeddedInfo& info_;
     QString modelDisplayName_;
     const config::UiLanguage& language_;
@@ -60,8 +61,6 @@ private:
     QPlainTextEdit* Text1Description;
     std::array<QComboBox*, 2> Combo1{};
     QGroupBox* Frame1;
-    QPushButton* CommandClose;
-    QPushButton* CommandHelp;
 };
 
 }  // namespace radiolink

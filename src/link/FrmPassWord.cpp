@@ -14,26 +14,23 @@
 namespace radiolink {
 
 FrmPassWord::FrmPassWord(LinkSession& session, const config::UiLanguage& language, QWidget* parent)
-    : QDialog(parent),
-      Label1(new QLabel(QStringLiteral("密码"), this)),
-      Text1(new QLineEdit(this)),
-      CommandOK(new QPushButton(this)),
-      CommandCancel(new QPushButton(this)),
-      session_(session),
-      language_(language) {
+    : QDialog(parent), session_(session), language_(language), Text1(new QLineEdit(this)) {
     setObjectName(QStringLiteral("FrmPassWord"));
-    setWindowTitle(QStringLiteral("编程密码"));
     setProperty(config::kTagProperty, 3100);
+    auto* Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setProperty(config::kTagProperty, 3101);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(4);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
     Text1->setMinimumWidth(120);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    const platform::controls::OkCancelButtons buttons{new QPushButton(this), new QPushButton(this)};
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    platform::controls::LayOutFieldDialog(*this, Label1, Text1, {CommandOK, CommandCancel});
+    platform::controls::LayOutFieldDialog(*this, Label1, Text1, buttons);
+    Form_Load();
 }
 
 void FrmPassWord::Form_Load() {
@@ -50,11 +47,8 @@ void FrmPassWord::CommandOK_Click() {
     accept();
 }
 
-void FrmPassWord::CommandCancel_Click() { reject(); }
-
 void FrmPassWordPrompt::ask(LinkSession& session) {
     FrmPassWord window(session, language_, parent_);
-    window.Form_Load();
     prompts_.runModal(window);
 }
 

@@ -6,9 +6,7 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace config {
 struct UiLanguage;
@@ -26,18 +24,13 @@ class FrmPassWord : public QDialog {
 public:
     FrmPassWord(LinkSession& session, const config::UiLanguage& language, QWidget* parent = nullptr);
 
+private:
     void Form_Load();
     void CommandOK_Click();
-    void CommandCancel_Click();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // up to 4 characters, shown as "*"
-    QPushButton* CommandOK;
-    QPushButton* CommandCancel;
-
-private:
     LinkSession& session_;
     const config::UiLanguage& language_;
+    QLineEdit* Text1;  // up to 4 characters, shown as "*"
 };
 
 // The prompt as the exchange and the main window's menu use it.

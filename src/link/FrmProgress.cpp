@@ -18,18 +18,20 @@ namespace radiolink {
 
 FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ProgressBar1(new QProgressBar(this)),
-      Label1(new QLabel(QStringLiteral("完成百分比："), this)),
-      Label2(new QLabel(QStringLiteral("0%"), this)),
-      Command1(new QPushButton(QStringLiteral("&Cancel"), this)),
       engine_(engine),
-      language_(language) {
+      language_(language),
+      ProgressBar1(new QProgressBar(this)),
+      Label1(new QLabel(this)),
+      Label2(new QLabel(this)),
+      Command1(new QPushButton(QStringLiteral("&Cancel"), this)) {
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setVisible(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -44,6 +46,7 @@ FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language,
     layout->addLayout(percent);
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
+    Form_Load();
 }
 
 FrmProgress::~FrmProgress() { engine_.detachProgress(this); }
@@ -53,6 +56,8 @@ void FrmProgress::Form_Load() {
     config::ApplyFormLanguage(this, language_);  // the language font; the texts are built in
     setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
     Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
+    // The percentage keeps its place from 0% to 100% in the language font.
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
     SetProgressValue(0);
     engine_.attachProgress(this);
     if (mode == ModeRead || mode == ModeWrite)
@@ -62,7 +67,6 @@ void FrmProgress::Form_Load() {
 int FrmProgress::ShowModal(CommEngine& engine, const config::UiLanguage& language,
                            platform::Prompts& prompts, QWidget* parent) {
     FrmProgress window(engine, language, parent);
-    window.Form_Load();
     return prompts.runModal(window);
 }
 

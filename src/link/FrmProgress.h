@@ -25,12 +25,10 @@ class CommEngine;
 class FrmProgress : public QDialog, public ProgressView {
     Q_OBJECT
 public:
+    // Loading starts the exchange of a read or write: its opening word goes out from a
+    // queued call once the window runs.
     FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent = nullptr);
     ~FrmProgress() override;
-
-    // Captions, layout, value 0, and (for a read or write) the opening word, sent from a
-    // queued call once the window runs.
-    void Form_Load();
 
     // Loads the window and runs it modally until the exchange ends.
     static int ShowModal(CommEngine& engine, const config::UiLanguage& language,
@@ -42,11 +40,6 @@ public:
     void setCancelVisible(bool visible) override;
     void unload() override;
 
-    QProgressBar* ProgressBar1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
-
 public slots:
     void reject() override;  // Escape does nothing
 
@@ -54,11 +47,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Captions, layout, value 0, and (for a read or write) the start of the exchange.
+    void Form_Load();
     void Command1_Click();
 
     CommEngine& engine_;
     const config::UiLanguage& language_;
     bool unloading_ = false;
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command1;
 };
 
 }  // namespace radiolink

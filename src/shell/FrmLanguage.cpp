@@ -16,8 +16,10 @@ FrmLanguage::FrmLanguage(config::UiLanguage& language, std::function<void()> for
                          QWidget* parent)
     : QDialog(parent), language_(language), formReload_(std::move(formReload)) {
     setObjectName(QStringLiteral("FrmLanguage"));
-    Label1 = new QLabel(this);
+    setProperty(config::kTagProperty, 1503);
+    auto* Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setProperty(config::kTagProperty, 1503);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(180);
@@ -37,8 +39,7 @@ FrmLanguage::FrmLanguage(config::UiLanguage& language, std::function<void()> for
 }
 
 void FrmLanguage::Form_Load() {
-    setWindowTitle(config::Lang(language_, 1503));
-    Label1->setText(config::Lang(language_, 1503));
+    config::ApplyFormLanguage(this, language_);
     config::SetOkCancelCaptions(this, language_);
 
     platform::controls::FillCombo(Combo1, {config::Lang(language_, 1501), config::Lang(language_, 1502)});

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QComboBox;
-class QLabel;
 
 namespace config {
 struct UiLanguage;
@@ -20,14 +19,12 @@ public:
     FrmLanguage(config::UiLanguage& language, std::function<void()> formReload,
                 QWidget* parent = nullptr);
 
-    void Form_Load();
-
 private:
+    void Form_Load();
     void CommandOK_Click();
 
     config::UiLanguage& language_;
     std::function<void()> formReload_;
-    QLabel* Label1;
     QComboBox* Combo1;
 };
 

@@ -1,6 +1,5 @@
 #include "shell/FrmModel.h"
 
-#include "config/app_state.h"
 #include "config/band_limits.h"
 #include "config/form_language.h"
 #include "config/message_tables.h"
@@ -19,16 +18,25 @@ namespace shell {
 
 namespace {
 constexpr auto kModelName = u"ZT319KE";
-}
+constexpr int kLabelKeys[2] = {2301, 2302};  // model, band
+}  // namespace
 
-FrmModel::FrmModel(config::AppState& state, platform::Prompts& prompts,
+FrmModel::FrmModel(int16_t& curBand, config::RangeTables& ranges,
+                   const config::UiLanguage& language, platform::Prompts& prompts,
                    std::function<void()> newFile, QWidget* parent)
-    : QDialog(parent), state_(state), prompts_(prompts), newFile_(std::move(newFile)) {
+    : QDialog(parent),
+      curBand_(curBand),
+      ranges_(ranges),
+      language_(language),
+      prompts_(prompts),
+      newFile_(std::move(newFile)) {
     setObjectName(QStringLiteral("FrmModel"));
-    auto* grid = new QGridLayout;
+    setProperty(config::kTagProperty, 2300);
+    QLabel* Label1[2];
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setProperty(config::kTagProperty, kLabelKeys[i]);
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
@@ -41,11 +49,9 @@ FrmModel::FrmModel(config::AppState& state, platform::Prompts& prompts,
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics metrics(Text1->font());
-    Text1->setFixedSize(metrics.horizontalAdvance(QStringLiteral("Rx(400 - 523 MHz) Tx(400 - 490 MHz)")) + 24,
-                        metrics.lineSpacing() * 4 + 16);
 
     // The labels end just before the column the lists and the range text share.
+    auto* grid = new QGridLayout;
     grid->addWidget(Label1[0], 0, 0);
     grid->addWidget(Combo1[0], 0, 1);
     grid->addWidget(Label1[1], 1, 0);
@@ -64,11 +70,13 @@ FrmModel::FrmModel(config::AppState& state, platform::Prompts& prompts,
 }
 
 void FrmModel::Form_Load() {
-    const config::UiLanguage& language = state_.Language;
-    setWindowTitle(config::Lang(language, 2300));
-    Label1[0]->setText(config::Lang(language, 2301));
-    Label1[1]->setText(config::Lang(language, 2302));
-    config::SetOkCancelCaptions(this, language);
+    config::ApplyFormLanguage(this, language_);
+    // The range box fits its longest line in the language font.
+    const QFontMetrics metrics(Text1->font());
+    Text1->setFixedSize(
+        metrics.horizontalAdvance(QStringLiteral("Rx(400 - 523 MHz) Tx(400 - 490 MHz)")) + 24,
+        metrics.lineSpacing() * 4 + 16);
+    config::SetOkCancelCaptions(this, language_);
 
     platform::controls::FillCombo(Combo1[0], {QString::fromUtf16(kModelName)});
     Combo1[0]->setCurrentIndex(0);
@@ -76,7 +84,7 @@ void FrmModel::Form_Load() {
     platform::controls::FillCombo(Combo1[1], {QStringLiteral("Band 1"), QStringLiteral("Band 2")});
     // A band outside the list (only a radio can report one) selects nothing.
     const QSignalBlocker quiet(Combo1[1]);
-    Combo1[1]->setCurrentIndex(state_.CurBand == 0 || state_.CurBand == 1 ? state_.CurBand : -1);
+    Combo1[1]->setCurrentIndex(curBand_ == 0 || curBand_ == 1 ? curBand_ : -1);
     Combo1_Click(1);
 }
 
@@ -90,13 +98,13 @@ void FrmModel::Combo1_Click(int index) {
 
 void FrmModel::CommandOK_Click() {
     const int band = Combo1[1]->currentIndex();
-    if (band >= 0 && band != state_.CurBand) {
-        const int16_t lang = state_.Language.LangIndex;
+    if (band >= 0 && band != curBand_) {
+        const int16_t lang = language_.LangIndex;
         if (prompts_.messageBox(config::MsgFreqCleared.text(lang), config::MsgWarning.text(lang),
                                 platform::Buttons::OkCancel,
                                 platform::Icon::Exclamation) == platform::Answer::Ok) {
-            state_.CurBand = static_cast<int16_t>(band);
-            config::SetRangeDescriptions(state_.Ranges, state_.CurBand);
+            curBand_ = static_cast<int16_t>(band);
+            config::SetRangeDescriptions(ranges_, curBand_);
             if (newFile_)
                 newFile_();
         }

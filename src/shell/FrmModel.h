@@ -3,14 +3,15 @@
 // choose the band variant of the data. A band change replaces the data by new data for
 // that band, after a warning.
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 
 class QComboBox;
-class QLabel;
 class QPlainTextEdit;
 
 namespace config {
-struct AppState;
+struct RangeTables;
+struct UiLanguage;
 }
 namespace platform {
 class Prompts;
@@ -21,21 +22,22 @@ namespace shell {
 class FrmModel : public QDialog {
     Q_OBJECT
 public:
+    // Edits the document's band `curBand` and the band limits `ranges` that follow it.
     // `newFile` makes new configuration data for the current band, as the New command
     // does, and redraws the main window's list.
-    FrmModel(config::AppState& state, platform::Prompts& prompts, std::function<void()> newFile,
-             QWidget* parent = nullptr);
-
-    void Form_Load();
+    FrmModel(int16_t& curBand, config::RangeTables& ranges, const config::UiLanguage& language,
+             platform::Prompts& prompts, std::function<void()> newFile, QWidget* parent = nullptr);
 
 private:
+    void Form_Load();
     void Combo1_Click(int index);
     void CommandOK_Click();
 
-    config::AppState& state_;
+    int16_t& curBand_;
+    config::RangeTables& ranges_;
+    const config::UiLanguage& language_;
     platform::Prompts& prompts_;
     std::function<void()> newFile_;
-    QLabel* Label1[2];
     QComboBox* Combo1[2];
     QPlainTextEdit* Text1;
 };

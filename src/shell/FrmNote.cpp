@@ -1,7 +1,6 @@
 #include "shell/FrmNote.h"
 
 #include "config/form_language.h"
-#include "config/ui_language.h"
 #include "platform/controls/dialog_frame.h"
 #include "platform/text_codec.h"
 #include "shell/event_ring.h"
@@ -21,11 +20,13 @@ FrmNote::FrmNote(config::EventRecordRing& ring, const config::UiLanguage& langua
                  const platform::TextCodec& codec, QWidget* parent)
     : QDialog(parent), ring_(ring), language_(language), codec_(codec) {
     setObjectName(QStringLiteral("FrmNote"));
+    setProperty(config::kTagProperty, 3300);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumSize(220, 260);
-    CommandDel = new QPushButton(this);
+    auto* CommandDel = new QPushButton(this);
     CommandDel->setObjectName(QStringLiteral("CommandDel"));
+    CommandDel->setProperty(config::kTagProperty, 1015);
     CommandDel->setAutoDefault(false);
 
     auto* side = new QVBoxLayout;
@@ -45,8 +46,7 @@ FrmNote::FrmNote(config::EventRecordRing& ring, const config::UiLanguage& langua
 }
 
 void FrmNote::Form_Load() {
-    setWindowTitle(config::Lang(language_, 3300));
-    CommandDel->setText(config::Lang(language_, 1015));
+    config::ApplyFormLanguage(this, language_);
     config::SetOkCancelCaptions(this, language_);
 
     List1->clear();

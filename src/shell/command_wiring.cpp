@@ -17,7 +17,6 @@ void ConnectLinkDialogs(ShellApp& app) {
     app.Commands.connect(Command::PortSettings, [&app] {
         radiolink::FrmComSet dialog(app.Link.Port, app.Services.ports, app.Services.facts,
                                     app.State->Language, app.Services.prompts);
-        dialog.Form_Load();
         app.Services.prompts.runModal(dialog);
     });
     app.Commands.connect(Command::PassWord, [&app] {

@@ -63,8 +63,8 @@ void ConnectDocumentAndRadioCommands(ShellApp& app, frmMain& window) {
         prompts.runModal(dialog);
     });
     commands.connect(Command::ModelInfo, [&state, &prompts, &window] {
-        FrmModel dialog(state, prompts, [&state, &window] { config::NewFile(state, window); },
-                        &window);
+        FrmModel dialog(state.CurBand, state.Ranges, state.Language, prompts,
+                        [&state, &window] { config::NewFile(state, window); }, &window);
         prompts.runModal(dialog);
     });
     commands.connect(Command::EventRecords, [&app, &state, &prompts, &window] {

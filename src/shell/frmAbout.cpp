@@ -76,10 +76,9 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
 
 void frmAbout::Form_Load() {
     config::ApplyFormLanguage(this, language_);
-    // The title stands out in the language font.
-    QFont titleFont = font();
+    // The title stands out in bold, in the language font and size like every control.
+    QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     lblTitle->setFont(titleFont);
     lblVersion->setText(config::Lang(language_, 2200) + QStringLiteral(" %1.%2.%3")
                                                             .arg(kVersionMajor)

@@ -22,9 +22,9 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(const config::UiLanguage& language, QWidget* parent = nullptr);
 
+private:
     void Form_Load();
 
-private:
     const config::UiLanguage& language_;
     QLabel* picIcon;
     QLabel* lblTitle;

@@ -23,6 +23,24 @@ namespace {
 using namespace testing_support;
 using radiolink::FrmComSet;
 
+// The dialog's controls, reached as a printer or a user would: by object name.
+struct Controls {
+    explicit Controls(FrmComSet& w)
+        : combo(w.findChild<QComboBox*>("Combo1")),
+          label(w.findChild<QLabel*>("Label1")),
+          ok(w.findChild<QPushButton*>("CommandOK")),
+          cancel(w.findChild<QPushButton*>("CommandCancel")),
+          timer(w.findChild<QTimer*>("ReShowComPortTimer")) {}
+    // One refresh, as the timer's tick runs it.
+    void tick() const { EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); }
+
+    QComboBox* combo;
+    QLabel* label;
+    QPushButton* ok;
+    QPushButton* cancel;
+    QTimer* timer;
+};
+
 struct ComSetFixture {
     QTemporaryDir dir;
     config::UiLanguage lang;
@@ -49,34 +67,34 @@ TEST(FrmComSetDialog, KeepsItsSelectionAcrossRefreshes) {
     ComSetFixture f;
     f.settings.CommPortNo = 4;
     FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
-    w.Form_Load();
+    const Controls c(w);
     EXPECT_EQ(w.windowTitle(), config::Lang(f.lang, 1401));
-    EXPECT_EQ(w.Label1->text(), config::Lang(f.lang, 1402));
-    EXPECT_EQ(w.Combo1->currentText(), "COM4");
-    EXPECT_EQ(w.Combo1->itemData(1, Qt::ToolTipRole).toString(), "/dev/ttyUSB0");
-    EXPECT_TRUE(w.ReShowComPortTimer->isActive());
-    EXPECT_EQ(w.ReShowComPortTimer->interval(), 1000);
+    EXPECT_EQ(c.label->text(), config::Lang(f.lang, 1402));
+    EXPECT_EQ(c.combo->currentText(), "COM4");
+    EXPECT_EQ(c.combo->itemData(1, Qt::ToolTipRole).toString(), "/dev/ttyUSB0");
+    EXPECT_TRUE(c.timer->isActive());
+    EXPECT_EQ(c.timer->interval(), 1000);
 
-    w.Combo1->setCurrentIndex(2);  // the user picks COM7
+    c.combo->setCurrentIndex(2);  // the user picks COM7
     EXPECT_EQ(w.rememberedPort(), 7);
     f.ports.list.insert(f.ports.list.begin() + 1, {2, "/dev/ttyS1"});  // a port appears
-    w.ReShowComPortTimer_Timer();
-    EXPECT_EQ(w.Combo1->count(), 4);
-    EXPECT_EQ(w.Combo1->currentText(), "COM7");
+    c.tick();
+    EXPECT_EQ(c.combo->count(), 4);
+    EXPECT_EQ(c.combo->currentText(), "COM7");
     f.ports.list.pop_back();  // COM7 is pulled out: the first port instead
-    w.ReShowComPortTimer_Timer();
-    EXPECT_EQ(w.Combo1->currentText(), "COM1");
+    c.tick();
+    EXPECT_EQ(c.combo->currentText(), "COM1");
     EXPECT_EQ(w.rememberedPort(), 1);
     f.ports.list.clear();
-    w.ReShowComPortTimer_Timer();
-    EXPECT_EQ(w.Combo1->currentIndex(), -1);
+    c.tick();
+    EXPECT_EQ(c.combo->currentIndex(), -1);
     EXPECT_EQ(w.rememberedPort(), 0);
 
     // OK with nothing listed: no port, nothing written.
-    QTest::mouseClick(w.CommandOK, Qt::LeftButton);
+    QTest::mouseClick(c.ok, Qt::LeftButton);
     EXPECT_EQ(f.settings.CommPortNo, 0);
     EXPECT_EQ(f.stored("comPort"), "1");
-    EXPECT_FALSE(w.ReShowComPortTimer->isActive());
+    EXPECT_FALSE(c.timer->isActive());
 }
 
 TEST(FrmComSetDialog, OkStoresThePortCancelNothing) {
@@ -84,17 +102,17 @@ TEST(FrmComSetDialog, OkStoresThePortCancelNothing) {
     f.settings = {9, 2, 2};  // a port no longer listed: the first is offered
     {
         FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
-        w.Form_Load();
-        EXPECT_EQ(w.Combo1->currentText(), "COM1");
-        w.Combo1->setCurrentIndex(2);
-        QTest::mouseClick(w.CommandCancel, Qt::LeftButton);
+        const Controls c(w);
+        EXPECT_EQ(c.combo->currentText(), "COM1");
+        c.combo->setCurrentIndex(2);
+        QTest::mouseClick(c.cancel, Qt::LeftButton);
         EXPECT_EQ(f.settings.CommPortNo, 9);
         EXPECT_EQ(f.stored("comPort"), "1");
     }
     FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
-    w.Form_Load();
-    w.Combo1->setCurrentIndex(2);
-    QTest::mouseClick(w.CommandOK, Qt::LeftButton);
+    const Controls c(w);
+    c.combo->setCurrentIndex(2);
+    QTest::mouseClick(c.ok, Qt::LeftButton);
     EXPECT_EQ(f.settings.CommPortNo, 7);
     EXPECT_EQ(f.stored("comPort"), "7");
     EXPECT_EQ(f.stored("Handshaking"), "0");  // only the port is the dialog's
@@ -109,10 +127,10 @@ TEST(FrmComSetDialog, PortThatCannotBeSavedIsReported) {
     QFile::remove(file);
     QDir().mkpath(file);
     FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
-    w.Form_Load();
-    w.Combo1->setCurrentIndex(1);
+    const Controls c(w);
+    c.combo->setCurrentIndex(1);
     f.prompts.acknowledgeOkBoxes();
-    w.CommandOK_Click();
+    QTest::mouseClick(c.ok, Qt::LeftButton);
     EXPECT_EQ(f.settings.CommPortNo, 4);  // still used for this run
     ASSERT_EQ(f.prompts.messageTexts().size(), 1u);
     EXPECT_TRUE(f.prompts.messageTexts()[0].contains("mysetup.ini"));
@@ -123,12 +141,12 @@ TEST(FrmComSetDialog, Windows60OffersCom1To255WithoutRefresh) {
     f.facts.os = {true, 6, 0};
     f.settings.CommPortNo = 200;
     FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
-    w.Form_Load();
-    ASSERT_EQ(w.Combo1->count(), 255);
-    EXPECT_EQ(w.Combo1->itemText(0), "COM1");
-    EXPECT_EQ(w.Combo1->itemText(254), "COM255");
-    EXPECT_EQ(w.Combo1->currentText(), "COM200");
-    EXPECT_FALSE(w.ReShowComPortTimer->isActive());
+    const Controls c(w);
+    ASSERT_EQ(c.combo->count(), 255);
+    EXPECT_EQ(c.combo->itemText(0), "COM1");
+    EXPECT_EQ(c.combo->itemText(254), "COM255");
+    EXPECT_EQ(c.combo->currentText(), "COM200");
+    EXPECT_FALSE(c.timer->isActive());
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ using namespace testing_support;
 using radiolink::FrmPassWord;
 using radiolink::FrmProgress;
 
+// A control of a loaded window by its object name.
+template <typename Control>
+Control* Find(QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
 TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
@@ -30,9 +38,9 @@ TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
         f.prompts.runWindow([&](QDialog& w) {
             auto& window = static_cast<FrmProgress&>(w);
             title = window.windowTitle();
-            label = window.Label1->text();
-            EXPECT_TRUE(window.Command1->isHidden());
-            EXPECT_EQ(window.Label2->text(), "0%");
+            label = Find<QLabel>(window, "Label1")->text();
+            EXPECT_TRUE(Find<QPushButton>(window, "Command1")->isHidden());
+            EXPECT_EQ(Find<QLabel>(window, "Label2")->text(), "0%");
             // Escape and the close box do nothing while the exchange runs.
             QTest::keyClick(&window, Qt::Key_Escape);
             window.close();
@@ -40,8 +48,8 @@ TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
             EXPECT_EQ(f.radio.count(FrameKind::Opening), 0);  // started from a queued call
             QCoreApplication::processEvents();
             f.finish();
-            EXPECT_EQ(window.ProgressBar1->value(), 100);
-            EXPECT_EQ(window.Label2->text(), "100%");
+            EXPECT_EQ(Find<QProgressBar>(window, "ProgressBar1")->value(), 100);
+            EXPECT_EQ(Find<QLabel>(window, "Label2")->text(), "100%");
             return window.result();
         });
         EXPECT_EQ(FrmProgress::ShowModal(*f.engine, f.state->Language, f.prompts), QDialog::Accepted);
@@ -56,12 +64,12 @@ TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
     f.session.CommMode = radiolink::ModeWrite;
     ASSERT_TRUE(f.engine->OpenCommPort());
     FrmProgress window(*f.engine, f.state->Language);
-    window.Form_Load();
     EXPECT_EQ(window.windowTitle(), "Write data to radio");
     window.setCancelVisible(true);  // as during the port search
-    EXPECT_FALSE(window.Command1->isHidden());
-    EXPECT_EQ(window.Command1->text(), "&Cancel");
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    auto* cancel = Find<QPushButton>(window, "Command1");
+    EXPECT_FALSE(cancel->isHidden());
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(f.session.CommCancel, -1);
     QCoreApplication::processEvents();  // the opening word goes out
     f.finish();
@@ -76,26 +84,25 @@ TEST(FrmPassWordWindow, TypedPasswordBecomesTheLastOne) {
     session.LastPassWord = "old";
     {
         FrmPassWord w(session, lang);
-        w.Form_Load();
+        auto* text = Find<QLineEdit>(w, "Text1");
         EXPECT_EQ(w.windowTitle(), config::Lang(lang, 3100));
-        EXPECT_EQ(w.Label1->text(), config::Lang(lang, 3101));
-        EXPECT_EQ(w.CommandOK->text(), config::Lang(lang, 101));
-        EXPECT_EQ(w.CommandCancel->text(), config::Lang(lang, 102));
-        EXPECT_EQ(w.Text1->text(), "old");
-        EXPECT_EQ(w.Text1->echoMode(), QLineEdit::Password);
-        w.Text1->clear();
-        QTest::keyClicks(w.Text1, "Ab12xyz");
-        EXPECT_EQ(w.Text1->text(), "Ab12");  // at most 4 characters
-        QTest::mouseClick(w.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(Find<QLabel>(w, "Label1")->text(), config::Lang(lang, 3101));
+        EXPECT_EQ(Find<QPushButton>(w, "CommandOK")->text(), config::Lang(lang, 101));
+        EXPECT_EQ(Find<QPushButton>(w, "CommandCancel")->text(), config::Lang(lang, 102));
+        EXPECT_EQ(text->text(), "old");
+        EXPECT_EQ(text->echoMode(), QLineEdit::Password);
+        text->clear();
+        QTest::keyClicks(text, "Ab12xyz");
+        EXPECT_EQ(text->text(), "Ab12");  // at most 4 characters
+        QTest::mouseClick(Find<QPushButton>(w, "CommandOK"), Qt::LeftButton);
         EXPECT_EQ(session.PassWordEntered, -1);
         EXPECT_EQ(session.LastPassWord, "Ab12");
     }
     {
         FrmPassWord w(session, lang);
-        w.Form_Load();
         EXPECT_EQ(session.PassWordEntered, 0);
-        QTest::keyClicks(w.Text1, "zz");
-        QTest::mouseClick(w.CommandCancel, Qt::LeftButton);
+        QTest::keyClicks(Find<QLineEdit>(w, "Text1"), "zz");
+        QTest::mouseClick(Find<QPushButton>(w, "CommandCancel"), Qt::LeftButton);
         EXPECT_EQ(session.LastPassWord, "Ab12");
         EXPECT_EQ(session.PassWordEntered, 0);
     }
@@ -107,8 +114,8 @@ TEST(FrmPassWordWindow, PromptAsTheExchangeUsesIt) {
     ScriptedPrompts prompts;
     prompts.runWindow([](QDialog& w) {
         auto& window = static_cast<FrmPassWord&>(w);
-        window.Text1->setText("AB");
-        window.CommandOK_Click();
+        Find<QLineEdit>(window, "Text1")->setText("AB");
+        QTest::mouseClick(Find<QPushButton>(window, "CommandOK"), Qt::LeftButton);
         return window.result();
     });
     radiolink::FrmPassWordPrompt(prompts, lang).ask(session);

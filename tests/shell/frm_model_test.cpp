@@ -44,7 +44,7 @@ protected:
 
 TEST_F(FrmModelTest, ShowsTheModelFixedAndTheRangesOfTheCurrentBand) {
     state->CurBand = 1;
-    shell::FrmModel dialog(*state, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
     EXPECT_EQ(Combo(dialog, 0)->currentText(), "ZT319KE");
     EXPECT_FALSE(Combo(dialog, 0)->isEnabled());
     EXPECT_EQ(Combo(dialog, 1)->currentIndex(), 1);
@@ -56,7 +56,7 @@ TEST_F(FrmModelTest, ShowsTheModelFixedAndTheRangesOfTheCurrentBand) {
 }
 
 TEST_F(FrmModelTest, OkWithoutABandChangeAsksNothingAndChangesNothing) {
-    shell::FrmModel dialog(*state, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Combo(dialog, 1)->setCurrentIndex(0);  // back and forth: only the choice at OK counts
     Click(dialog, "CommandOK");
@@ -69,7 +69,7 @@ TEST_F(FrmModelTest, OkWithoutABandChangeAsksNothingAndChangesNothing) {
 TEST_F(FrmModelTest, AcknowledgedBandChangeTakesTheNewLimitsThenMakesNewData) {
     prompts.answer(Answer::Ok);
     double txLowSeenByNewFile = 0;
-    shell::FrmModel dialog(*state, prompts, [&] {
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, [&] {
         ++newFiles;
         txLowSeenByNewFile = state->Ranges.TxLowLimit[0];
     });
@@ -92,7 +92,7 @@ TEST_F(FrmModelTest, AcknowledgedBandChangeTakesTheNewLimitsThenMakesNewData) {
 TEST_F(FrmModelTest, CancelAtTheWarningClosesWithTheOldBand) {
     prompts.answer(Answer::Cancel);
     state->Language = shell_test::ShippedLanguage(config::kLangChinese);
-    shell::FrmModel dialog(*state, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Click(dialog, "CommandOK");
     EXPECT_EQ(prompts.shown().at(0).text, QString::fromUtf8("频率数据将被清除。"));
@@ -103,7 +103,7 @@ TEST_F(FrmModelTest, CancelAtTheWarningClosesWithTheOldBand) {
 }
 
 TEST_F(FrmModelTest, CancelButtonChangesNothing) {
-    shell::FrmModel dialog(*state, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Click(dialog, "CommandCancel");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -114,7 +114,7 @@ TEST_F(FrmModelTest, CancelButtonChangesNothing) {
 
 TEST_F(FrmModelTest, ABandOutsideTheListSelectsNothingAndOkLeavesIt) {
     state->CurBand = 7;
-    shell::FrmModel dialog(*state, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
     EXPECT_EQ(Combo(dialog, 1)->currentIndex(), -1);
     EXPECT_EQ(Ranges(dialog), config::ModelRangeText(0).replace("\r\n", "\n"));
     Click(dialog, "CommandOK");
