@@ -15,22 +15,22 @@ constexpr int kPttIdCodeDigits = 24;  // 12 bytes before the next record starts
 constexpr int kInfoCodeDigits = 12;
 constexpr int kDefaultToneMs = 70;
 
-// Where a 16-bit header value sits, and in which byte order.
+// Where a 16-bit value sits in the 2-tone header, and in which byte order.
 struct HeaderWord {
     uint16_t config::TwoToneSettings::*field;
-    int address;
+    int offset;
     bool highFirst;
 };
 
 constexpr HeaderWord kHeaderWords[] = {
-    {&config::TwoToneSettings::DecodeTone1, 0x0300, false},
-    {&config::TwoToneSettings::DecodeTone2, 0x0302, false},
-    {&config::TwoToneSettings::DecodeDivisor1, 0x0304, false},
-    {&config::TwoToneSettings::DecodeDivisor2, 0x0306, false},
-    {&config::TwoToneSettings::ToneA, 0x0310, true},
-    {&config::TwoToneSettings::ToneB, 0x0312, true},
-    {&config::TwoToneSettings::ToneC, 0x0314, true},
-    {&config::TwoToneSettings::ToneD, 0x0316, true},
+    {&config::TwoToneSettings::DecodeTone1, 0x00, false},
+    {&config::TwoToneSettings::DecodeTone2, 0x02, false},
+    {&config::TwoToneSettings::DecodeDivisor1, 0x04, false},
+    {&config::TwoToneSettings::DecodeDivisor2, 0x06, false},
+    {&config::TwoToneSettings::ToneA, 0x10, true},
+    {&config::TwoToneSettings::ToneB, 0x12, true},
+    {&config::TwoToneSettings::ToneC, 0x14, true},
+    {&config::TwoToneSettings::ToneD, 0x16, true},
 };
 
 using TwoTone = config::TwoToneSettings;
@@ -41,7 +41,7 @@ constexpr FieldAt<TwoTone, uint8_t> kHeaderBytes[] = {
     {&TwoTone::Sidetone, 0x0E},       {&TwoTone::DecodeFormat, 0x0F},
 };
 
-// 5-tone settings at 0x0320 that take one byte each.
+// 5-tone settings that take one byte each, by offset in their area.
 using FiveTone = config::FiveToneSettings;
 constexpr FieldAt<FiveTone, uint8_t> kFiveToneBytes[] = {
     {&FiveTone::Setting0, 0},    {&FiveTone::Setting1, 1},   {&FiveTone::OwnStandard, 2},
@@ -125,11 +125,15 @@ int toneMsOrDefault(int ms) {
 }
 
 int infoCodeAddress(int i) {
-    return map::kInfoCodes + 32 * i;
+    return map::kInfoCodes + map::kInfoCodeSize * i;
 }
 
 int listAddress(int k) {
-    return map::kFiveToneList + 32 * k;
+    return map::kFiveToneList + map::kFiveToneEntrySize * k;
+}
+
+int twoToneAddress(int k) {
+    return map::kTwoToneEntries + map::kTwoToneEntrySize * k;
 }
 
 }  // namespace
@@ -141,11 +145,11 @@ bool SetCommDataBy2Tone(CodecContext& ctx) {
         RadioImage& image = ctx.image();
         const config::TwoToneSettings& t = ctx.config().Signal.TwoTone;
         for (const HeaderWord& w : kHeaderWords)
-            putWord(image, w.address, t.*w.field, w.highFirst);
+            putWord(image, map::kTwoToneHeader + w.offset, t.*w.field, w.highFirst);
         PutFields(image, map::kTwoToneHeader, t, kHeaderBytes);
         for (int k = 0; k < kTwoToneEntries; ++k) {
             const config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
-            const int a = map::kTwoToneEntries + 16 * k;
+            const int a = twoToneAddress(k);
             markUsage(image, map::kTwoToneUsage, k, e.Flag);
             image.setWord(a + 0, e.Divisor1);
             image.setWord(a + 2, e.Divisor2);
@@ -160,13 +164,13 @@ void GetCommDataBy2Tone(CodecContext& ctx) {
     const RadioImage& image = ctx.image();
     config::TwoToneSettings t;
     for (const HeaderWord& w : kHeaderWords)
-        t.*w.field = takeWord(image, w.address, w.highFirst);
+        t.*w.field = takeWord(image, map::kTwoToneHeader + w.offset, w.highFirst);
     TakeFields(image, map::kTwoToneHeader, t, kHeaderBytes);
     if (t.DecodeFormat > kMaxTwoToneFormat)
         t.DecodeFormat = 0;
     for (int k = 0; k < kTwoToneEntries; ++k) {
         config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
-        const int a = map::kTwoToneEntries + 16 * k;
+        const int a = twoToneAddress(k);
         e.Flag = image.bitAt(map::kTwoToneUsage, k) ? 1 : 0;
         e.Divisor1 = image.wordAt(a + 0);
         e.Divisor2 = image.wordAt(a + 2);
