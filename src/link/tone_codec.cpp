@@ -3,6 +3,7 @@
 #include "config/code_text.h"
 #include "link/codec_support.h"
 #include "link/memory_map.h"
+#include "link/refusal_places.h"
 
 namespace radiolink {
 namespace {
@@ -49,8 +50,12 @@ constexpr FieldAt<FiveTone, uint8_t> kFiveToneBytes[] = {
     {&FiveTone::Setting13, 12},  {&FiveTone::Setting14, 13}, {&FiveTone::Setting11, 14},
 };
 constexpr FieldAt<FiveTone, int16_t> kFiveToneWideBytes[] = {
-    {&FiveTone::Setting15, 15},    {&FiveTone::Setting23, 16}, {&FiveTone::AniSeparator, 17},
-    {&FiveTone::Setting19, 18},    {&FiveTone::Setting17, 19}, {&FiveTone::Setting21, 21},
+    {&FiveTone::Setting15, 15, &place::FiveToneSetting15},
+    {&FiveTone::Setting23, 16, &place::FiveToneSetting23},
+    {&FiveTone::AniSeparator, 17, &place::AniSeparator},
+    {&FiveTone::Setting19, 18, &place::FiveToneSetting19},
+    {&FiveTone::Setting17, 19, &place::FiveToneSetting17},
+    {&FiveTone::Setting21, 21, &place::FiveToneSetting21},
 };
 constexpr int kFiveToneOwnId = 5;
 constexpr int kFiveToneDecodeTime = 20;
@@ -150,12 +155,14 @@ bool SetCommDataBy2Tone(CodecContext& ctx) {
         for (int k = 0; k < kTwoToneEntries; ++k) {
             const config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
             const int a = twoToneAddress(k);
-            markUsage(image, map::kTwoToneUsage, k, e.Flag);
-            image.setWord(a + 0, e.Divisor1);
-            image.setWord(a + 2, e.Divisor2);
-            image.setWord(a + 4, e.Tone1);
-            image.setWord(a + 6, e.Tone2);
-            PutText(image, a + 8, 7, EncodableText(e.Name, ctx.text), ' ');
+            InRecord(place::TwoToneEntry, k + 1, [&] {
+                InField(place::InUse, [&] { markUsage(image, map::kTwoToneUsage, k, e.Flag); });
+                image.setWord(a + 0, e.Divisor1);
+                image.setWord(a + 2, e.Divisor2);
+                image.setWord(a + 4, e.Tone1);
+                image.setWord(a + 6, e.Tone2);
+                PutFixedText(ctx, a + 8, 7, ' ', e.Name, place::Name);
+            });
         }
     });
 }
@@ -186,14 +193,16 @@ void GetCommDataBy2Tone(CodecContext& ctx) {
 void SetCommDataByInfoCode(CodecContext& ctx, const config::InfoCode& code, int address) {
     RadioImage& image = ctx.image();
     if (code.Length > kInfoCodeDigits)
-        Refuse(EncodeFault::TooLong);
+        Refuse(EncodeFault::TooLong, place::Code);
     image.set(address + 0, code.Function);
     image.set(address + 1, code.Response);
     image.set(address + 2, code.Length);
     const QByteArray digits = codeDigits(code.Code.raw(), code.Length);
-    for (int j = 0; j < code.Length; ++j)
-        image.set(address + 3 + j, static_cast<uint8_t>(HexDigitValue(digits[j])));
-    PutText(image, address + 16, 7, EncodableText(code.Text, ctx.text), 0x00);
+    InField(place::Code, [&] {
+        for (int j = 0; j < code.Length; ++j)
+            image.set(address + 3 + j, static_cast<uint8_t>(HexDigitValue(digits[j])));
+    });
+    PutFixedText(ctx, address + 16, 7, 0x00, code.Text, place::Text);
 }
 
 void SetCommDataByToneCode(CodecContext& ctx, const config::ToneCode& code, int address,
@@ -201,16 +210,16 @@ void SetCommDataByToneCode(CodecContext& ctx, const config::ToneCode& code, int 
     RadioImage& image = ctx.image();
     // A longer code would run into the name or the next record.
     if (code.Length > (withName ? kListCodeDigits : kPttIdCodeDigits))
-        Refuse(EncodeFault::TooLong);
+        Refuse(EncodeFault::TooLong, place::Code);
     image.set(address + 1, code.Standard);
     image.set(address + 2, code.Length);
     image.set(address + 3, static_cast<uint8_t>(toneMsOrDefault(code.ToneMs)));
     QByteArray digits = codeDigits(code.Code.raw(), code.Length);
     if (digits.size() % 2 == 1)
         digits.append('E');
-    PutPackedDigits(image, address + 4, digits);
+    InField(place::Code, [&] { PutPackedDigits(image, address + 4, digits); });
     if (withName)
-        PutText(image, address + 24, 7, EncodableText(code.Name, ctx.text), ' ');
+        PutFixedText(ctx, address + 24, 7, ' ', code.Name, place::Name);
 }
 
 void GetCommDataByInfoCode(CodecContext& ctx, config::InfoCode& code, int address) {
@@ -246,36 +255,45 @@ bool SetCommDataBy5Tone(CodecContext& ctx) {
         const config::RadioConfig& c = ctx.config();
         const config::FiveToneSettings& f = c.Signal.FiveTone;
         const int a = map::kFiveTone;
-        PutFields(image, a, f, kFiveToneBytes);
-        PutFields(image, a, f, kFiveToneWideBytes);
-        image.set(a + kFiveToneDecodeTime, c.FiveToneDecodeTime);
+        InRecord(place::FiveToneSettings, [&] {
+            PutFields(image, a, f, kFiveToneBytes);
+            PutFields(image, a, f, kFiveToneWideBytes);
+            image.set(a + kFiveToneDecodeTime, c.FiveToneDecodeTime);
 
-        QByteArray own = config::CutAtNul(f.OwnId.raw());
-        if (own.size() < f.OwnIdLength)
-            own.append('0');
-        for (int i = 0; i < 5; ++i) {
-            int digit = 0;
-            if (i < f.OwnIdLength) {
-                if (i >= own.size() || own[i] < '0' || own[i] > '9')
-                    Refuse(EncodeFault::NotADigit);
-                digit = own[i] - '0';
+            QByteArray own = config::CutAtNul(f.OwnId.raw());
+            if (own.size() < f.OwnIdLength)
+                own.append('0');
+            for (int i = 0; i < 5; ++i) {
+                int digit = 0;
+                if (i < f.OwnIdLength) {
+                    if (i >= own.size() || own[i] < '0' || own[i] > '9')
+                        Refuse(EncodeFault::NotADigit, place::OwnId);
+                    digit = own[i] - '0';
+                }
+                image.set(a + kFiveToneOwnId + i, static_cast<uint8_t>(digit));
             }
-            image.set(a + kFiveToneOwnId + i, static_cast<uint8_t>(digit));
-        }
+        });
 
         for (int i = 0; i < 16; ++i)
             image.setWord(map::kUserToneStandard + 2 * i,
                           static_cast<uint16_t>(f.UserToneStandard[static_cast<std::size_t>(i)]));
-        SetCommDataByToneCode(ctx, f.PttIdBegin, map::kFiveTonePttIdBegin, false);
-        SetCommDataByToneCode(ctx, f.PttIdEnd, map::kFiveTonePttIdEnd, false);
+        InRecord(place::FiveTonePttIdBegin, [&] {
+            SetCommDataByToneCode(ctx, f.PttIdBegin, map::kFiveTonePttIdBegin, false);
+        });
+        InRecord(place::FiveTonePttIdEnd, [&] {
+            SetCommDataByToneCode(ctx, f.PttIdEnd, map::kFiveTonePttIdEnd, false);
+        });
         for (int i = 0; i < kInfoCodes; ++i)
-            SetCommDataByInfoCode(ctx, f.Info[static_cast<std::size_t>(i)], infoCodeAddress(i));
+            InRecord(place::FiveToneDecodeEntry, i + 1, [&] {
+                SetCommDataByInfoCode(ctx, f.Info[static_cast<std::size_t>(i)], infoCodeAddress(i));
+            });
         for (int k = 0; k < kListEntries; ++k) {
             const config::ToneCode& entry = f.List[static_cast<std::size_t>(k)];
             // Only a flag of 0 clears the bit: any other flag leaves the entry unused.
             if (entry.Flag == 0)
                 image.setBit(map::kFiveToneUsage, k, false);
-            SetCommDataByToneCode(ctx, entry, listAddress(k), true);
+            InRecord(place::FiveToneListEntry, k + 1,
+                     [&] { SetCommDataByToneCode(ctx, entry, listAddress(k), true); });
         }
     });
 }
