@@ -38,16 +38,22 @@ std::optional<int32_t> SortKey(const FixedText<5>& callId) {
 
 }  // namespace
 
+int UnsortableCommBookEntry(const RadioConfig& config) {
+    for (int i = 0; i < kCommBookEntries; ++i) {
+        const CommBookEntry& entry = config.CommBook[static_cast<std::size_t>(i)];
+        if (!SortKey(entry.CallId) || entry.Number < 0 || entry.Number >= kCommBookEntries)
+            return i;
+    }
+    return -1;
+}
+
 bool SortCommBook(RadioConfig& config) {
+    if (UnsortableCommBookEntry(config) >= 0)
+        return false;
     auto book = config.CommBook;
     std::array<int32_t, kCommBookEntries> keys{};
-    for (int i = 0; i < kCommBookEntries; ++i) {
-        const CommBookEntry& entry = book[static_cast<std::size_t>(i)];
-        const std::optional<int32_t> key = SortKey(entry.CallId);
-        if (!key || entry.Number < 0 || entry.Number >= kCommBookEntries)
-            return false;
-        keys[static_cast<std::size_t>(i)] = *key;
-    }
+    for (std::size_t i = 0; i < book.size(); ++i)
+        keys[i] = *SortKey(book[i].CallId);
     for (std::size_t i = 0; i + 1 < book.size(); ++i) {
         for (std::size_t j = i + 1; j < book.size(); ++j) {
             if (keys[i] > keys[j]) {

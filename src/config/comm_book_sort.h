@@ -15,4 +15,8 @@ namespace config {
 // Number lies outside 0..99.
 bool SortCommBook(RadioConfig& config);
 
+// The index of the first entry that stops the sort (a call ID without a key, a Number
+// outside 0..99), or -1 when the book can be sorted.
+int UnsortableCommBookEntry(const RadioConfig& config);
+
 }  // namespace config

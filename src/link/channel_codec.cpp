@@ -6,6 +6,7 @@
 #include "config/hyper_channels.h"
 #include "link/codec_support.h"
 #include "link/memory_map.h"
+#include "link/refusal_places.h"
 #include "platform/numbers.h"
 
 #include <span>
@@ -20,32 +21,32 @@ constexpr int kHyperPerHalf = 6;
 // Bytes 8 to 22 of a channel record, except the DCS low bytes (14, 15) and the receive
 // range index (17), which is written only.
 constexpr FieldAt<ChannelRecord, int16_t> kRecordFields[] = {
-    {&ChannelRecord::Step, 8},
-    {&ChannelRecord::TxInhibit, 9, 0, 1},
-    {&ChannelRecord::Reverse, 9, 1, 1},
-    {&ChannelRecord::Bandwidth, 9, 2, 2},
-    {&ChannelRecord::TxDcsInvert, 9, 4, 1},
-    {&ChannelRecord::RxDcsInvert, 9, 5, 1},
-    {&ChannelRecord::TxDcsHigh, 9, 6, 1},
-    {&ChannelRecord::RxDcsHigh, 9, 7, 1},
-    {&ChannelRecord::ShiftDir, 10, 0, 2},
-    {&ChannelRecord::TxPower, 10, 2, 2},
-    {&ChannelRecord::Am, 10, 4, 1},
-    {&ChannelRecord::AmAuto, 10, 5, 1},
-    {&ChannelRecord::Compander, 10, 6, 1},
-    {&ChannelRecord::Talkaround, 10, 7, 1},
-    {&ChannelRecord::TxToneType, 11, 0, 2},
-    {&ChannelRecord::RxToneType, 11, 2, 2},
-    {&ChannelRecord::DtmfId, 11, 4, 4},
-    {&ChannelRecord::TxCtcss, 12},
-    {&ChannelRecord::RxCtcss, 13},
-    {&ChannelRecord::BusyLock, 16, 0, 4},
-    {&ChannelRecord::PttIdMode, 16, 4, 4},
-    {&ChannelRecord::Squelch, 18},
-    {&ChannelRecord::OptSignal, 19},
-    {&ChannelRecord::TwoToneId, 20},
-    {&ChannelRecord::FiveToneId, 21},
-    {&ChannelRecord::Scrambler, 22},
+    {&ChannelRecord::Step, 8, &place::Step},
+    {&ChannelRecord::TxInhibit, 9, &place::TxInhibit, 0, 1},
+    {&ChannelRecord::Reverse, 9, &place::Reverse, 1, 1},
+    {&ChannelRecord::Bandwidth, 9, &place::Bandwidth, 2, 2},
+    {&ChannelRecord::TxDcsInvert, 9, &place::TxDcsInvert, 4, 1},
+    {&ChannelRecord::RxDcsInvert, 9, &place::RxDcsInvert, 5, 1},
+    {&ChannelRecord::TxDcsHigh, 9, &place::TxDcs, 6, 1},
+    {&ChannelRecord::RxDcsHigh, 9, &place::RxDcs, 7, 1},
+    {&ChannelRecord::ShiftDir, 10, &place::ShiftDir, 0, 2},
+    {&ChannelRecord::TxPower, 10, &place::TxPower, 2, 2},
+    {&ChannelRecord::Am, 10, &place::Am, 4, 1},
+    {&ChannelRecord::AmAuto, 10, &place::AmAuto, 5, 1},
+    {&ChannelRecord::Compander, 10, &place::Compander, 6, 1},
+    {&ChannelRecord::Talkaround, 10, &place::Talkaround, 7, 1},
+    {&ChannelRecord::TxToneType, 11, &place::TxToneType, 0, 2},
+    {&ChannelRecord::RxToneType, 11, &place::RxToneType, 2, 2},
+    {&ChannelRecord::DtmfId, 11, &place::DtmfId, 4, 4},
+    {&ChannelRecord::TxCtcss, 12, &place::TxCtcss},
+    {&ChannelRecord::RxCtcss, 13, &place::RxCtcss},
+    {&ChannelRecord::BusyLock, 16, &place::BusyLock, 0, 4},
+    {&ChannelRecord::PttIdMode, 16, &place::PttId, 4, 4},
+    {&ChannelRecord::Squelch, 18, &place::Squelch},
+    {&ChannelRecord::OptSignal, 19, &place::OptSignal},
+    {&ChannelRecord::TwoToneId, 20, &place::TwoToneId},
+    {&ChannelRecord::FiveToneId, 21, &place::FiveToneId},
+    {&ChannelRecord::Scrambler, 22, &place::Scrambler},
 };
 
 bool isDecimal(const QByteArray& text) {
@@ -98,45 +99,53 @@ void encodeRecord(CodecContext& ctx, const config::FrequencyChecks& checks, int 
         return;
     RadioImage& image = ctx.image();
 
-    const QByteArray rx = frequencyDigits(r.RxFreq.raw(), "FFFFFFFF", true);
-    const QByteArray offset = frequencyDigits(r.TxOffset.raw(), "00000000", false);
+    const QByteArray rx =
+        InField(place::RxFreq, [&] { return frequencyDigits(r.RxFreq.raw(), "FFFFFFFF", true); });
+    const QByteArray offset = InField(
+        place::TxOffset, [&] { return frequencyDigits(r.TxOffset.raw(), "00000000", false); });
     const bool hasRx = rx != "FFFFFFFF";
     const QString shownRx = hasRx ? checks.Freq9ToText(r.RxFreq) : QString();
 
     if (slot < kHyperSlotBase) {
         if (image.nibbleAt(map::kChannelUsage, slot) != 0x0F)
-            Refuse(EncodeFault::UsedTwice);
+            Refuse(EncodeFault::UsedTwice, place::ChannelNumber);
         const bool txCapable = hasRx && config::IsTxCapable(platform::ToDouble(shownRx));
-        const int nibble = 0x0F - (txCapable ? 8 : 0) - 4 * BitOf(r.InUse) -
-                           (3 - PackBits({{r.ScanAdd, 0, 2}}));
+        const int inUse = InField(place::InUse, [&] { return BitOf(r.InUse); });
+        const int scanAdd = InField(place::ScanAdd, [&] { return PackBits({{r.ScanAdd, 0, 2}}); });
+        const int nibble = 0x0F - (txCapable ? 8 : 0) - 4 * inUse - (3 - scanAdd);
         image.setNibble(map::kChannelUsage, slot, static_cast<uint8_t>(nibble));
     }
 
     PutPackedDigits(image, a, rx);
     PutPackedDigits(image, a + 4, offset);
-    if (r.TxDcs < 0 || r.TxDcs > 511 || r.RxDcs < 0 || r.RxDcs > 511)
-        Refuse(EncodeFault::OutOfRange);
+    if (r.TxDcs < 0 || r.TxDcs > 511)
+        Refuse(EncodeFault::OutOfRange, place::TxDcs);
+    if (r.RxDcs < 0 || r.RxDcs > 511)
+        Refuse(EncodeFault::OutOfRange, place::RxDcs);
     r.RxDcsHigh = static_cast<int16_t>(r.RxDcs / 256);
     r.TxDcsHigh = static_cast<int16_t>(r.TxDcs / 256);
     PutFields(image, a, r, kRecordFields);
     image.set(a + 14, static_cast<uint8_t>(r.TxDcs % 256));
     image.set(a + 15, static_cast<uint8_t>(r.RxDcs % 256));
     image.set(a + 17, static_cast<uint8_t>(checks.RxRangeIndex(shownRx)));
-    PutText(image, a + 23, 7, EncodableText(r.Name, ctx.text), ' ');
+    PutFixedText(ctx, a + 23, 7, ' ', r.Name, place::ChannelName);
     image.setWord(a + 30, static_cast<uint16_t>(r.CustomCtcss));
 }
 
-// Encodes the records in use of one collection; their own Number, which must lie in
-// first..last, chooses the slot `slotBase` + Number.
+// Encodes the records in use of one collection, shown on `page`; their own Number, which
+// must lie in first..last, chooses the slot `slotBase` + Number.
 void encodeNumbered(CodecContext& ctx, const config::FrequencyChecks& checks,
-                    std::span<ChannelRecord> records, int first, int last, int slotBase) {
+                    std::span<ChannelRecord> records, int first, int last, int slotBase,
+                    const config::BilingualText& page) {
     for (ChannelRecord& r : records) {
         if (r.InUse != 1)
             continue;
-        // A number outside its collection would land on another channel's memory.
-        if (r.Number < first || r.Number > last)
-            Refuse(EncodeFault::OutOfRange);
-        encodeRecord(ctx, checks, slotBase + r.Number, r);
+        InRecord(page, r.Number, [&] {
+            // A number outside its collection would land on another channel's memory.
+            if (r.Number < first || r.Number > last)
+                Refuse(EncodeFault::OutOfRange, place::ChannelNumber);
+            encodeRecord(ctx, checks, slotBase + r.Number, r);
+        });
     }
 }
 
@@ -168,10 +177,11 @@ bool SetCommDataByFrequency(CodecContext& ctx) {
         for (int i = 0; i < count; ++i) {
             ChannelRecord& r = ctx.state.ChannelTable[static_cast<std::size_t>(i)];
             if (r.Number >= 1 && r.Number <= config::kMaxChannels)
-                encodeRecord(ctx, checks, r.Number - 1, r);
+                InRecord(place::NormalChannel, r.Number,
+                         [&] { encodeRecord(ctx, checks, r.Number - 1, r); });
         }
         encodeNumbered(ctx, checks, config.LimitChannel, 1, config::kLimitChannels,
-                       kLimitSlotBase);
+                       kLimitSlotBase, place::LimitChannel);
         // A hyper channel not in use is sent with the empty frequency mark, so that it reads
         // back as not in use rather than as a channel at 0 Hz.
         for (int band = 0; band < config::kBands; ++band)
@@ -184,7 +194,8 @@ bool SetCommDataByFrequency(CodecContext& ctx) {
                 encodeNumbered(ctx, checks,
                                hyperHalf(config.BandRec[static_cast<std::size_t>(band)], which),
                                which * kHyperPerHalf + 1, (which + 1) * kHyperPerHalf,
-                               kHyperSlotBase - 1 + kHyperPerHalf * (band + which));
+                               kHyperSlotBase - 1 + kHyperPerHalf * (band + which),
+                               place::HyperChannel[static_cast<std::size_t>(band)]);
     });
 }
 

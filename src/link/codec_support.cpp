@@ -13,29 +13,32 @@
 namespace radiolink {
 namespace {
 
+// What is wrong, said of the place the message names before it.
 config::BilingualText reasonText(EncodeFault fault) {
     switch (fault) {
     case EncodeFault::NotAFrequency:
-        return {u"A channel frequency is not a valid number.", u"有信道的频率不是有效的数字。"};
+        return {u"not a valid frequency", u"不是有效的频率"};
     case EncodeFault::NoSingleByte:
-        return {u"A name or text holds a character the radio cannot store.",
-                u"有名称或文字含有对讲机无法保存的字符。"};
+        return {u"holds a character the radio cannot store", u"含有对讲机无法保存的字符"};
     case EncodeFault::OutOfRange:
-        return {u"A setting holds a value outside the range the radio accepts.",
-                u"有设置的数值超出对讲机允许的范围。"};
+        return {u"outside the range the radio accepts", u"超出对讲机允许的范围"};
     case EncodeFault::NotADigit:
-        return {u"A code or ID holds a character that is not a valid digit.",
-                u"有编码或ID含有无效的数字字符。"};
+        return {u"holds a character that is not a valid digit", u"含有无效的数字字符"};
     case EncodeFault::TooLong:
-        return {u"A code is longer than the radio can store.", u"有编码超出对讲机可保存的长度。"};
+        return {u"longer than the radio can store", u"超出对讲机可保存的长度"};
     case EncodeFault::UsedTwice:
-        return {u"Two channels have the same number.", u"有两个信道的编号相同。"};
+        return {u"two channels have this number", u"有两个信道使用此编号"};
     case EncodeFault::BadCallId:
-        return {u"A communication book call ID is not a valid number.",
-                u"通讯录中有呼叫ID不是有效的号码。"};
+        return {u"not a valid number", u"不是有效的号码"};
     }
     return {u"", u""};
 }
+
+// The record, the field and the reason; a refusal that passed no naming scope still says
+// what is wrong.
+constexpr config::BilingualText kRecordFieldReason{u"%1, %2: %3.", u"%1，%2：%3。"};
+constexpr config::BilingualText kRecordReason{u"%1: %2.", u"%1：%2。"};
+constexpr config::BilingualText kSomeValue{u"A value", u"有数值"};
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -46,7 +49,22 @@ constexpr config::BilingualText kNothingWritten{
 }  // namespace
 
 void Refuse(EncodeFault fault) {
-    throw EncodeError{fault};
+    throw EncodeError{fault, {}};
+}
+
+void Refuse(EncodeFault fault, const config::BilingualText& field) {
+    throw EncodeError{fault, {.field = &field}};
+}
+
+QString RefusalText(const EncodeError& error, int16_t langIndex) {
+    const EncodePlace& place = error.place;
+    QString record = place.record ? place.record->text(langIndex) : kSomeValue.text(langIndex);
+    if (record.contains(QLatin1String("%1")))
+        record = record.arg(place.number);
+    const QString reason = reasonText(error.fault).text(langIndex);
+    if (place.field)
+        return kRecordFieldReason.text(langIndex).arg(record, place.field->text(langIndex), reason);
+    return kRecordReason.text(langIndex).arg(record, reason);
 }
 
 bool RunEncodingStep(CodecContext& ctx, const QString& message, const std::function<void()>& step) {
@@ -56,7 +74,7 @@ bool RunEncodingStep(CodecContext& ctx, const QString& message, const std::funct
     } catch (const EncodeError& error) {
         const int16_t lang = ctx.state.Language.LangIndex;
         ctx.prompts.messageBox(message + QStringLiteral("\r\n\r\n") +
-                                   reasonText(error.fault).text(lang) + QStringLiteral("\r\n") +
+                                   RefusalText(error, lang) + QStringLiteral("\r\n") +
                                    kNothingWritten.text(lang),
                                config::kAppTitle.toString(), platform::Buttons::Ok,
                                platform::Icon::Exclamation);
@@ -69,6 +87,10 @@ uint8_t ByteOf(int value) {
     if (value < 0 || value > 255)
         Refuse(EncodeFault::OutOfRange);
     return static_cast<uint8_t>(value);
+}
+
+uint8_t ByteOf(int value, const config::BilingualText& field) {
+    return InField(field, [value] { return ByteOf(value); });
 }
 
 uint8_t BitOf(int value) {

@@ -67,11 +67,11 @@ void RadioImage::storeBlock(int address, QByteArrayView data) {
 }
 
 void InitCommData(RadioImage& image) {
-    image.fill(0x0010, 0x00FF, 0x00);
+    image.fill(map::kFillFirst, map::kInfoLast, 0x00);
     image.fill(map::kChannelUsage, map::kChannelUsageEnd, 0xFF);
-    image.fill(0x0280, 0x037F, 0x00);
-    image.fill(map::kFiveToneUsage, 0x039F, 0xFF);
-    image.fill(0x03A0, kImageSize - 1, 0x00);
+    image.fill(map::kOptions, map::kSettingsLast, 0x00);
+    image.fill(map::kFiveToneUsage, map::kToneUsageLast, 0xFF);
+    image.fill(map::kAlert, kImageSize - 1, 0x00);
 }
 
 }  // namespace radiolink

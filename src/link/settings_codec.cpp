@@ -4,21 +4,20 @@
 #include "config/comm_book_sort.h"
 #include "link/codec_support.h"
 #include "link/memory_map.h"
+#include "link/refusal_places.h"
 #include "platform/numbers.h"
 
 namespace radiolink {
 namespace {
-
-
 
 int16_t& item(CodecContext& ctx, int i) {
     return ctx.config().Signal.Option.Item[static_cast<std::size_t>(i)];
 }
 
 // A 16-bit value from 0 to 65535 held in a 32-bit field.
-uint16_t wordOf(int32_t value) {
+uint16_t wordOf(int32_t value, const config::BilingualText& field) {
     if (value < 0 || value > 0xFFFF)
-        Refuse(EncodeFault::OutOfRange);
+        Refuse(EncodeFault::OutOfRange, field);
     return static_cast<uint16_t>(value);
 }
 
@@ -29,14 +28,20 @@ struct PackedCode {
     int length;      // address of the length byte
     int maxDigits;   // 24 or 14
     bool padToLength;
+    const config::BilingualText* name;  // "%1" stands for `number`
+    int number = 0;
 };
 
-constexpr PackedCode kPttIdBegin{map::kDtmfPttIdBegin, map::kDtmfPttIdBegin + 12, 24, true};
-constexpr PackedCode kPttIdEnd{map::kDtmfPttIdEnd, map::kDtmfPttIdEnd + 12, 24, true};
-constexpr PackedCode kKill{map::kDtmfKill, map::kDtmfKill + 7, 14, false};
-constexpr PackedCode kStun{map::kDtmfStun, map::kDtmfStun + 7, 14, false};
+constexpr PackedCode kPttIdBegin{map::kDtmfPttIdBegin, map::kDtmfPttIdBegin + 12, 24, true,
+                                 &place::DtmfPttIdBegin};
+constexpr PackedCode kPttIdEnd{map::kDtmfPttIdEnd, map::kDtmfPttIdEnd + 12, 24, true,
+                               &place::DtmfPttIdEnd};
+constexpr PackedCode kKill{map::kDtmfKill, map::kDtmfKill + 7, 14, false, &place::DtmfKill};
+constexpr PackedCode kStun{map::kDtmfStun, map::kDtmfStun + 7, 14, false, &place::DtmfStun};
+// Code memories M1..M16.
 constexpr PackedCode codeSlot(int i) {
-    return {map::kDtmfCodes + 16 * i, map::kDtmfCodes + 16 * i + 12, 24, true};
+    return {map::kDtmfCodes + 16 * i, map::kDtmfCodes + 16 * i + 12, 24, true, &place::DtmfCode,
+            i + 1};
 }
 
 template <class Code>
@@ -48,12 +53,12 @@ void putPackedCode(RadioImage& image, const PackedCode& where, const Code& code)
             t.append('0');
     if (t.size() % 2 == 1)
         t.append('0');
-    image.set(where.length, ByteOf(n));
+    image.set(where.length, ByteOf(n, place::CodeLength));
     if (n % 2 == 1)
         ++n;
     if (t.size() < n)
-        Refuse(EncodeFault::NotADigit);  // fewer digits than the length says
-    PutPackedDigits(image, where.digits, t.left(n));
+        Refuse(EncodeFault::NotADigit, place::Code);  // fewer digits than the length says
+    InField(place::Code, [&] { PutPackedDigits(image, where.digits, t.left(n)); });
 }
 
 template <class Code>
@@ -83,11 +88,12 @@ struct FlagBit {
     int bit;
 };
 
-template <std::size_t N, class Value>
-uint8_t packFlags(const FlagBit (&flags)[N], Value value) {
+// `name(index)` is the field a refusal names.
+template <std::size_t N, class Value, class Name>
+uint8_t packFlags(const FlagBit (&flags)[N], Value value, Name name) {
     int byte = 0;
     for (const FlagBit& f : flags)
-        byte += BitOf(value(f.index)) << f.bit;
+        byte += InField(name(f.index), [&] { return BitOf(value(f.index)); }) << f.bit;
     return static_cast<uint8_t>(byte);
 }
 
@@ -111,6 +117,18 @@ int16_t& optionFlag(config::RadioConfig& c, int index) {
     if (index == kExternalSpeaker)
         return c.ExternalSpeaker;
     return c.Signal.Option.Item[static_cast<std::size_t>(index)];
+}
+
+const config::BilingualText& optionName(int index) {
+    if (index == kBeepVolume)
+        return place::BeepVolume;
+    if (index == kExternalSpeaker)
+        return place::ExternalSpeaker;
+    return place::OptionItems[static_cast<std::size_t>(index)];
+}
+
+const config::BilingualText& bandSettingName(int index) {
+    return place::BandSettingItems[static_cast<std::size_t>(index)];
 }
 
 // Option items that take one byte each, with their offset in the options area.
@@ -140,25 +158,31 @@ bool carriesNewest(CodecContext& ctx, int which) {
 
 bool SetCommDataByOption(CodecContext& ctx) {
     return RunEncodingStep(ctx, QStringLiteral("SetCommDataByOptionError"), [&] {
-        RadioImage& image = ctx.image();
-        config::RadioConfig& c = ctx.config();
-        const config::OptionSettings& o = c.Signal.Option;
-        const int a = map::kOptions;
-        for (const ItemByte& run : kOptionBytes)
-            for (int i = run.first; i <= run.last; ++i)
-                image.set(a + run.offset + i - run.first, ByteOf(item(ctx, i)));
-        image.set(a + kLongPressTime, ByteOf(item(ctx, kLongPressTime) * 10));
-        const auto flag = [&](int index) { return static_cast<int>(optionFlag(c, index)); };
-        image.set(a + 16, packFlags(kOptionFlags0, flag));
-        image.set(a + 17, packFlags(kOptionFlags1, flag));
-        image.set(a + 18, ByteOf(c.Signal.Dtmf.PreSendDelay));
-        image.set(a + 19, ByteOf(c.Signal.Dtmf.SendTime));
-        image.set(a + 26, ByteOf(o.RfSquelch1));
-        image.set(a + 27, ByteOf(o.RfSquelch2));
-        image.setWord(a + 28, wordOf(o.CustomScramble1));
-        image.setWord(a + 30, wordOf(o.CustomScramble2));
-        PutText(image, map::kPowerOnText, 14, EncodableText(o.PowerOnText, ctx.text), 0x00);
-        PutText(image, map::kPowerOnPassword, 7, EncodableText(o.PowerOnPassword, ctx.text), 0x00);
+        InRecord(place::FunctionSettings, [&] {
+            RadioImage& image = ctx.image();
+            config::RadioConfig& c = ctx.config();
+            const config::OptionSettings& o = c.Signal.Option;
+            const int a = map::kOptions;
+            for (const ItemByte& run : kOptionBytes)
+                for (int i = run.first; i <= run.last; ++i)
+                    image.set(a + run.offset + i - run.first, ByteOf(item(ctx, i), optionName(i)));
+            image.set(a + kLongPressTime,
+                      ByteOf(item(ctx, kLongPressTime) * 10, optionName(kLongPressTime)));
+            const auto flag = [&](int index) { return static_cast<int>(optionFlag(c, index)); };
+            image.set(a + 16, packFlags(kOptionFlags0, flag, optionName));
+            image.set(a + 17, packFlags(kOptionFlags1, flag, optionName));
+            InRecord(place::DtmfSettings, [&] {
+                image.set(a + 18, ByteOf(c.Signal.Dtmf.PreSendDelay, place::PreSendDelay));
+                image.set(a + 19, ByteOf(c.Signal.Dtmf.SendTime, place::SendTime));
+            });
+            image.set(a + 26, ByteOf(o.RfSquelch1, place::RfSquelchLeft));
+            image.set(a + 27, ByteOf(o.RfSquelch2, place::RfSquelchRight));
+            image.setWord(a + 28, wordOf(o.CustomScramble1, place::CustomScrambler1));
+            image.setWord(a + 30, wordOf(o.CustomScramble2, place::CustomScrambler2));
+            PutFixedText(ctx, map::kPowerOnText, 14, 0x00, o.PowerOnText, place::PowerOnText);
+            PutFixedText(ctx, map::kPowerOnPassword, 7, 0x00, o.PowerOnPassword,
+                         place::PowerOnPassword);
+        });
     });
 }
 
@@ -188,24 +212,30 @@ void GetCommDataByOption(CodecContext& ctx) {
 
 bool SetCommDataByBand(CodecContext& ctx, int which) {
     return RunEncodingStep(ctx, QStringLiteral("SetCommDataByBandError"), [&] {
-        RadioImage& image = ctx.image();
-        const config::RadioConfig& c = ctx.config();
-        const auto& e = c.BandRec[static_cast<std::size_t>(which - 1)].BandSettings;
-        const auto el = [&](int i) { return static_cast<int>(e[static_cast<std::size_t>(i)]); };
-        const int a = bandBlock(which);
-        image.set(a + 0, ByteOf(el(0)));
-        image.set(a + 1, ByteOf(el(1)));
-        image.set(a + 2, ByteOf(el(2)));
-        image.set(a + 3, ByteOf(el(9)));
-        image.setWord(a + 4, static_cast<uint16_t>(e[3]));
-        image.setWord(a + 6, static_cast<uint16_t>(e[4]));
-        if (carriesNewest(ctx, which))
-            image.set(a + 8, ByteOf(c.EventRing.Newest));
-        image.set(a + 9, ByteOf(c.PerBand[static_cast<std::size_t>(which - 1)]));
-        image.set(a + 10, ByteOf(el(7)));
-        image.set(a + 11, ByteOf(el(8)));
-        image.set(a + 13, packFlags(kBandFlags13, el));
-        image.set(a + 14, packFlags(kBandFlags14, el));
+        InRecord(place::BandSettings, which, [&] {
+            RadioImage& image = ctx.image();
+            const config::RadioConfig& c = ctx.config();
+            const auto& e = c.BandRec[static_cast<std::size_t>(which - 1)].BandSettings;
+            const auto el = [&](int i) { return static_cast<int>(e[static_cast<std::size_t>(i)]); };
+            const auto byte = [&](int i) { return ByteOf(el(i), bandSettingName(i)); };
+            const int a = bandBlock(which);
+            image.set(a + 0, byte(0));
+            image.set(a + 1, byte(1));
+            image.set(a + 2, byte(2));
+            image.set(a + 3, byte(9));
+            image.setWord(a + 4, static_cast<uint16_t>(e[3]));
+            image.setWord(a + 6, static_cast<uint16_t>(e[4]));
+            if (carriesNewest(ctx, which))
+                InRecord(place::EventRecords, [&] {
+                    image.set(a + 8, ByteOf(c.EventRing.Newest, place::NewestRecord));
+                });
+            image.set(a + 9, ByteOf(c.PerBand[static_cast<std::size_t>(which - 1)],
+                                    place::SpeakerRouting));
+            image.set(a + 10, byte(7));
+            image.set(a + 11, byte(8));
+            image.set(a + 13, packFlags(kBandFlags13, el, bandSettingName));
+            image.set(a + 14, packFlags(kBandFlags14, el, bandSettingName));
+        });
     });
 }
 
@@ -241,32 +271,34 @@ bool SetCommDataByDTMF(CodecContext& ctx) {
             return static_cast<uint8_t>(v >= low && v <= high ? v : otherwise);
         };
         // Only a value above the limit falls back; a negative one is refused.
-        const auto atMost = [](int v, int high, int otherwise) {
-            return v <= high ? ByteOf(v) : static_cast<uint8_t>(otherwise);
+        const auto atMost = [](int v, int high, int otherwise, const config::BilingualText& field) {
+            return v <= high ? ByteOf(v, field) : static_cast<uint8_t>(otherwise);
         };
-        image.set(map::kDtmf + 0, inRange(d.Separator, 10, 15, 14));
-        image.set(map::kDtmf + 1, inRange(d.GroupChar, 10, 15, 255));
-        image.set(map::kDtmf + 2, atMost(d.DecodeResponse, 2, 0));
-        image.set(map::kDtmf + 4, atMost(d.FirstDigitDelay, 250, 0));
-        image.set(map::kDtmf + 5, ByteOf(d.ResetTime));
+        InRecord(place::DtmfSettings, [&] {
+            image.set(map::kDtmf + 0, inRange(d.Separator, 10, 15, 14));
+            image.set(map::kDtmf + 1, inRange(d.GroupChar, 10, 15, 255));
+            image.set(map::kDtmf + 2, atMost(d.DecodeResponse, 2, 0, place::DecodeResponse));
+            image.set(map::kDtmf + 4, atMost(d.FirstDigitDelay, 250, 0, place::FirstDigitDelay));
+            image.set(map::kDtmf + 5, ByteOf(d.ResetTime, place::ResetTime));
 
-        QByteArray own = config::CutAtNul(d.OwnId.raw());
-        if (platform::IsNumeric(QString::fromLatin1(own)))
-            own = own.leftJustified(3, '0');
-        else
-            own = "000";
-        for (int i = 0; i < 3; ++i) {
-            if (own[i] < '0' || own[i] > '9')
-                Refuse(EncodeFault::NotADigit);  // a number such as "1.5" or "-1"
-            image.set(map::kDtmf + 7 + i, static_cast<uint8_t>(own[i] - '0'));
-        }
-        d.OwnId.assign(own);
+            QByteArray own = config::CutAtNul(d.OwnId.raw());
+            if (platform::IsNumeric(QString::fromLatin1(own)))
+                own = own.leftJustified(3, '0');
+            else
+                own = "000";
+            for (int i = 0; i < 3; ++i) {
+                if (own[i] < '0' || own[i] > '9')
+                    Refuse(EncodeFault::NotADigit, place::OwnId);  // a number such as "1.5" or "-1"
+                image.set(map::kDtmf + 7 + i, static_cast<uint8_t>(own[i] - '0'));
+            }
+            d.OwnId.assign(own);
 
-        image.set(map::kDtmf + 13, ByteOf(d.Sidetone));
-        image.set(map::kDtmf + 14, ByteOf(d.PostSendDelay));
-        image.set(map::kDtmf + 15, ByteOf(d.PauseTime));
+            image.set(map::kDtmf + 13, ByteOf(d.Sidetone, place::Sidetone));
+            image.set(map::kDtmf + 14, ByteOf(d.PostSendDelay, place::PostSendDelay));
+            image.set(map::kDtmf + 15, ByteOf(d.PauseTime, place::PauseTime));
+        });
         forEachPackedCode(d, [&](const PackedCode& where, const auto& code) {
-            putPackedCode(image, where, code);
+            InRecord(*where.name, where.number, [&] { putPackedCode(image, where, code); });
         });
     });
 }
@@ -304,17 +336,28 @@ void GetCommDataByDTMF(CodecContext& ctx) {
 bool SetCommDataByDTMFCommuBook(CodecContext& ctx) {
     return RunEncodingStep(ctx, QStringLiteral("SetCommDataByDTMFCommuBookError"), [&] {
         config::RadioConfig& c = ctx.config();
-        if (!config::SortCommBook(c))
-            Refuse(EncodeFault::BadCallId);
+        if (!config::SortCommBook(c)) {
+            const int bad = config::UnsortableCommBookEntry(c);
+            const int16_t order = c.CommBook[static_cast<std::size_t>(bad)].Number;
+            InRecord(place::BookEntry, bad + 1, [&] {
+                if (order < 0 || order >= config::kCommBookEntries)
+                    Refuse(EncodeFault::OutOfRange, place::BookOrder);
+                Refuse(EncodeFault::BadCallId, place::CallId);
+            });
+        }
         RadioImage& image = ctx.image();
         for (int i = 0; i < config::kCommBookEntries; ++i) {
             const config::CommBookEntry& entry = c.CommBook[static_cast<std::size_t>(i)];
-            QByteArray id = config::CutAtNul(entry.CallId.raw());
-            if (!platform::IsNumeric(QString::fromLatin1(id)))
-                id.clear();
-            PutText(image, map::kBookCallIds + 8 * i, 8, id, 0x00);
-            const QByteArray name = EncodableText(entry.Name, ctx.text);
-            PutText(image, map::kBookNames + 8 * i, 8, name.leftJustified(8, ' '), ' ');
+            InRecord(place::BookEntry, i + 1, [&] {
+                QByteArray id = config::CutAtNul(entry.CallId.raw());
+                if (!platform::IsNumeric(QString::fromLatin1(id)))
+                    id.clear();
+                PutText(image, map::kBookCallIds + 8 * i, 8, id, 0x00);
+                InField(place::Name, [&] {
+                    const QByteArray name = EncodableText(entry.Name, ctx.text);
+                    PutText(image, map::kBookNames + 8 * i, 8, name.leftJustified(8, ' '), ' ');
+                });
+            });
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "config/code_text.h"
 #include "link/codec_support.h"
 #include "link/memory_map.h"
+#include "link/refusal_places.h"
 
 namespace radiolink {
 namespace {
@@ -15,22 +16,22 @@ constexpr int kPttIdCodeDigits = 24;  // 12 bytes before the next record starts
 constexpr int kInfoCodeDigits = 12;
 constexpr int kDefaultToneMs = 70;
 
-// Where a 16-bit header value sits, and in which byte order.
+// Where a 16-bit value sits in the 2-tone header, and in which byte order.
 struct HeaderWord {
     uint16_t config::TwoToneSettings::*field;
-    int address;
+    int offset;
     bool highFirst;
 };
 
 constexpr HeaderWord kHeaderWords[] = {
-    {&config::TwoToneSettings::DecodeTone1, 0x0300, false},
-    {&config::TwoToneSettings::DecodeTone2, 0x0302, false},
-    {&config::TwoToneSettings::DecodeDivisor1, 0x0304, false},
-    {&config::TwoToneSettings::DecodeDivisor2, 0x0306, false},
-    {&config::TwoToneSettings::ToneA, 0x0310, true},
-    {&config::TwoToneSettings::ToneB, 0x0312, true},
-    {&config::TwoToneSettings::ToneC, 0x0314, true},
-    {&config::TwoToneSettings::ToneD, 0x0316, true},
+    {&config::TwoToneSettings::DecodeTone1, 0x00, false},
+    {&config::TwoToneSettings::DecodeTone2, 0x02, false},
+    {&config::TwoToneSettings::DecodeDivisor1, 0x04, false},
+    {&config::TwoToneSettings::DecodeDivisor2, 0x06, false},
+    {&config::TwoToneSettings::ToneA, 0x10, true},
+    {&config::TwoToneSettings::ToneB, 0x12, true},
+    {&config::TwoToneSettings::ToneC, 0x14, true},
+    {&config::TwoToneSettings::ToneD, 0x16, true},
 };
 
 using TwoTone = config::TwoToneSettings;
@@ -41,7 +42,7 @@ constexpr FieldAt<TwoTone, uint8_t> kHeaderBytes[] = {
     {&TwoTone::Sidetone, 0x0E},       {&TwoTone::DecodeFormat, 0x0F},
 };
 
-// 5-tone settings at 0x0320 that take one byte each.
+// 5-tone settings that take one byte each, by offset in their area.
 using FiveTone = config::FiveToneSettings;
 constexpr FieldAt<FiveTone, uint8_t> kFiveToneBytes[] = {
     {&FiveTone::Setting0, 0},    {&FiveTone::Setting1, 1},   {&FiveTone::OwnStandard, 2},
@@ -49,8 +50,12 @@ constexpr FieldAt<FiveTone, uint8_t> kFiveToneBytes[] = {
     {&FiveTone::Setting13, 12},  {&FiveTone::Setting14, 13}, {&FiveTone::Setting11, 14},
 };
 constexpr FieldAt<FiveTone, int16_t> kFiveToneWideBytes[] = {
-    {&FiveTone::Setting15, 15},    {&FiveTone::Setting23, 16}, {&FiveTone::AniSeparator, 17},
-    {&FiveTone::Setting19, 18},    {&FiveTone::Setting17, 19}, {&FiveTone::Setting21, 21},
+    {&FiveTone::Setting15, 15, &place::FiveToneSetting15},
+    {&FiveTone::Setting23, 16, &place::FiveToneSetting23},
+    {&FiveTone::AniSeparator, 17, &place::AniSeparator},
+    {&FiveTone::Setting19, 18, &place::FiveToneSetting19},
+    {&FiveTone::Setting17, 19, &place::FiveToneSetting17},
+    {&FiveTone::Setting21, 21, &place::FiveToneSetting21},
 };
 constexpr int kFiveToneOwnId = 5;
 constexpr int kFiveToneDecodeTime = 20;
@@ -125,11 +130,15 @@ int toneMsOrDefault(int ms) {
 }
 
 int infoCodeAddress(int i) {
-    return map::kInfoCodes + 32 * i;
+    return map::kInfoCodes + map::kInfoCodeSize * i;
 }
 
 int listAddress(int k) {
-    return map::kFiveToneList + 32 * k;
+    return map::kFiveToneList + map::kFiveToneEntrySize * k;
+}
+
+int twoToneAddress(int k) {
+    return map::kTwoToneEntries + map::kTwoToneEntrySize * k;
 }
 
 }  // namespace
@@ -141,17 +150,19 @@ bool SetCommDataBy2Tone(CodecContext& ctx) {
         RadioImage& image = ctx.image();
         const config::TwoToneSettings& t = ctx.config().Signal.TwoTone;
         for (const HeaderWord& w : kHeaderWords)
-            putWord(image, w.address, t.*w.field, w.highFirst);
+            putWord(image, map::kTwoToneHeader + w.offset, t.*w.field, w.highFirst);
         PutFields(image, map::kTwoToneHeader, t, kHeaderBytes);
         for (int k = 0; k < kTwoToneEntries; ++k) {
             const config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
-            const int a = map::kTwoToneEntries + 16 * k;
-            markUsage(image, map::kTwoToneUsage, k, e.Flag);
-            image.setWord(a + 0, e.Divisor1);
-            image.setWord(a + 2, e.Divisor2);
-            image.setWord(a + 4, e.Tone1);
-            image.setWord(a + 6, e.Tone2);
-            PutText(image, a + 8, 7, EncodableText(e.Name, ctx.text), ' ');
+            const int a = twoToneAddress(k);
+            InRecord(place::TwoToneEntry, k + 1, [&] {
+                InField(place::InUse, [&] { markUsage(image, map::kTwoToneUsage, k, e.Flag); });
+                image.setWord(a + 0, e.Divisor1);
+                image.setWord(a + 2, e.Divisor2);
+                image.setWord(a + 4, e.Tone1);
+                image.setWord(a + 6, e.Tone2);
+                PutFixedText(ctx, a + 8, 7, ' ', e.Name, place::Name);
+            });
         }
     });
 }
@@ -160,13 +171,13 @@ void GetCommDataBy2Tone(CodecContext& ctx) {
     const RadioImage& image = ctx.image();
     config::TwoToneSettings t;
     for (const HeaderWord& w : kHeaderWords)
-        t.*w.field = takeWord(image, w.address, w.highFirst);
+        t.*w.field = takeWord(image, map::kTwoToneHeader + w.offset, w.highFirst);
     TakeFields(image, map::kTwoToneHeader, t, kHeaderBytes);
     if (t.DecodeFormat > kMaxTwoToneFormat)
         t.DecodeFormat = 0;
     for (int k = 0; k < kTwoToneEntries; ++k) {
         config::TwoToneEntry& e = t.Entry[static_cast<std::size_t>(k)];
-        const int a = map::kTwoToneEntries + 16 * k;
+        const int a = twoToneAddress(k);
         e.Flag = image.bitAt(map::kTwoToneUsage, k) ? 1 : 0;
         e.Divisor1 = image.wordAt(a + 0);
         e.Divisor2 = image.wordAt(a + 2);
@@ -182,14 +193,16 @@ void GetCommDataBy2Tone(CodecContext& ctx) {
 void SetCommDataByInfoCode(CodecContext& ctx, const config::InfoCode& code, int address) {
     RadioImage& image = ctx.image();
     if (code.Length > kInfoCodeDigits)
-        Refuse(EncodeFault::TooLong);
+        Refuse(EncodeFault::TooLong, place::Code);
     image.set(address + 0, code.Function);
     image.set(address + 1, code.Response);
     image.set(address + 2, code.Length);
     const QByteArray digits = codeDigits(code.Code.raw(), code.Length);
-    for (int j = 0; j < code.Length; ++j)
-        image.set(address + 3 + j, static_cast<uint8_t>(HexDigitValue(digits[j])));
-    PutText(image, address + 16, 7, EncodableText(code.Text, ctx.text), 0x00);
+    InField(place::Code, [&] {
+        for (int j = 0; j < code.Length; ++j)
+            image.set(address + 3 + j, static_cast<uint8_t>(HexDigitValue(digits[j])));
+    });
+    PutFixedText(ctx, address + 16, 7, 0x00, code.Text, place::Text);
 }
 
 void SetCommDataByToneCode(CodecContext& ctx, const config::ToneCode& code, int address,
@@ -197,16 +210,16 @@ void SetCommDataByToneCode(CodecContext& ctx, const config::ToneCode& code, int 
     RadioImage& image = ctx.image();
     // A longer code would run into the name or the next record.
     if (code.Length > (withName ? kListCodeDigits : kPttIdCodeDigits))
-        Refuse(EncodeFault::TooLong);
+        Refuse(EncodeFault::TooLong, place::Code);
     image.set(address + 1, code.Standard);
     image.set(address + 2, code.Length);
     image.set(address + 3, static_cast<uint8_t>(toneMsOrDefault(code.ToneMs)));
     QByteArray digits = codeDigits(code.Code.raw(), code.Length);
     if (digits.size() % 2 == 1)
         digits.append('E');
-    PutPackedDigits(image, address + 4, digits);
+    InField(place::Code, [&] { PutPackedDigits(image, address + 4, digits); });
     if (withName)
-        PutText(image, address + 24, 7, EncodableText(code.Name, ctx.text), ' ');
+        PutFixedText(ctx, address + 24, 7, ' ', code.Name, place::Name);
 }
 
 void GetCommDataByInfoCode(CodecContext& ctx, config::InfoCode& code, int address) {
@@ -242,36 +255,45 @@ bool SetCommDataBy5Tone(CodecContext& ctx) {
         const config::RadioConfig& c = ctx.config();
         const config::FiveToneSettings& f = c.Signal.FiveTone;
         const int a = map::kFiveTone;
-        PutFields(image, a, f, kFiveToneBytes);
-        PutFields(image, a, f, kFiveToneWideBytes);
-        image.set(a + kFiveToneDecodeTime, c.FiveToneDecodeTime);
+        InRecord(place::FiveToneSettings, [&] {
+            PutFields(image, a, f, kFiveToneBytes);
+            PutFields(image, a, f, kFiveToneWideBytes);
+            image.set(a + kFiveToneDecodeTime, c.FiveToneDecodeTime);
 
-        QByteArray own = config::CutAtNul(f.OwnId.raw());
-        if (own.size() < f.OwnIdLength)
-            own.append('0');
-        for (int i = 0; i < 5; ++i) {
-            int digit = 0;
-            if (i < f.OwnIdLength) {
-                if (i >= own.size() || own[i] < '0' || own[i] > '9')
-                    Refuse(EncodeFault::NotADigit);
-                digit = own[i] - '0';
+            QByteArray own = config::CutAtNul(f.OwnId.raw());
+            if (own.size() < f.OwnIdLength)
+                own.append('0');
+            for (int i = 0; i < 5; ++i) {
+                int digit = 0;
+                if (i < f.OwnIdLength) {
+                    if (i >= own.size() || own[i] < '0' || own[i] > '9')
+                        Refuse(EncodeFault::NotADigit, place::OwnId);
+                    digit = own[i] - '0';
+                }
+                image.set(a + kFiveToneOwnId + i, static_cast<uint8_t>(digit));
             }
-            image.set(a + kFiveToneOwnId + i, static_cast<uint8_t>(digit));
-        }
+        });
 
         for (int i = 0; i < 16; ++i)
             image.setWord(map::kUserToneStandard + 2 * i,
                           static_cast<uint16_t>(f.UserToneStandard[static_cast<std::size_t>(i)]));
-        SetCommDataByToneCode(ctx, f.PttIdBegin, map::kFiveTonePttIdBegin, false);
-        SetCommDataByToneCode(ctx, f.PttIdEnd, map::kFiveTonePttIdEnd, false);
+        InRecord(place::FiveTonePttIdBegin, [&] {
+            SetCommDataByToneCode(ctx, f.PttIdBegin, map::kFiveTonePttIdBegin, false);
+        });
+        InRecord(place::FiveTonePttIdEnd, [&] {
+            SetCommDataByToneCode(ctx, f.PttIdEnd, map::kFiveTonePttIdEnd, false);
+        });
         for (int i = 0; i < kInfoCodes; ++i)
-            SetCommDataByInfoCode(ctx, f.Info[static_cast<std::size_t>(i)], infoCodeAddress(i));
+            InRecord(place::FiveToneDecodeEntry, i + 1, [&] {
+                SetCommDataByInfoCode(ctx, f.Info[static_cast<std::size_t>(i)], infoCodeAddress(i));
+            });
         for (int k = 0; k < kListEntries; ++k) {
             const config::ToneCode& entry = f.List[static_cast<std::size_t>(k)];
             // Only a flag of 0 clears the bit: any other flag leaves the entry unused.
             if (entry.Flag == 0)
                 image.setBit(map::kFiveToneUsage, k, false);
-            SetCommDataByToneCode(ctx, entry, listAddress(k), true);
+            InRecord(place::FiveToneListEntry, k + 1,
+                     [&] { SetCommDataByToneCode(ctx, entry, listAddress(k), true); });
         }
     });
 }

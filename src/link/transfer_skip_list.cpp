@@ -13,14 +13,10 @@ constexpr int kTwoToneEntries = 24;
 constexpr int kFiveToneEntries = 100;
 constexpr int kNormalChannels = config::kMaxChannels;
 constexpr int kLimitCount = config::kLimitChannels;
-constexpr int kTwoToneSize = 16;
-constexpr int kFiveToneSize = 32;
 
-// Usage bit of channel slot i (limit channel j is slot 758 + j): bit 2 of the low nibble
-// (i even) or bit 6 of the high nibble (i odd).
+// Bit 2 of the usage nibble of channel slot i (limit channel j is slot 758 + j).
 bool channelSlotEmpty(const RadioImage& image, int slot) {
-    const uint8_t mask = slot % 2 == 0 ? 0x04 : 0x40;
-    return image.at(map::kChannelUsage + slot / 2) & mask;
+    return (image.nibbleAt(map::kChannelUsage, slot) & 0x04) != 0;
 }
 
 void addChannelSlot(TransferPlan& plan, int slot) {
@@ -47,10 +43,10 @@ int SkipUnusedAddress(const TransferPlan& plan, int address) {
 void BuildReadSkipList(TransferPlan& plan, const RadioImage& image) {
     for (int i = 0; i < kTwoToneEntries; ++i)
         if (image.bitAt(map::kTwoToneUsage, i))
-            AddSkipRange(plan, map::kTwoToneEntries + kTwoToneSize * i, kTwoToneSize);
+            AddSkipRange(plan, map::kTwoToneEntries + map::kTwoToneEntrySize * i, map::kTwoToneEntrySize);
     for (int i = 0; i < kFiveToneEntries; ++i)
         if (image.bitAt(map::kFiveToneUsage, i))
-            AddSkipRange(plan, map::kFiveToneList + kFiveToneSize * i, kFiveToneSize);
+            AddSkipRange(plan, map::kFiveToneList + map::kFiveToneEntrySize * i, map::kFiveToneEntrySize);
     for (int slot = 0; slot < kNormalChannels + kLimitCount; ++slot)
         if (channelSlotEmpty(image, slot))
             addChannelSlot(plan, slot);
@@ -60,10 +56,10 @@ void BuildWriteSkipList(TransferPlan& plan, const config::AppState& state) {
     const config::SignalRecord& signal = state.CurConfig.Signal;
     for (int i = 0; i < kTwoToneEntries; ++i)
         if (signal.TwoTone.Entry[i].Flag != 0)
-            AddSkipRange(plan, map::kTwoToneEntries + kTwoToneSize * i, kTwoToneSize);
+            AddSkipRange(plan, map::kTwoToneEntries + map::kTwoToneEntrySize * i, map::kTwoToneEntrySize);
     for (int i = 0; i < kFiveToneEntries; ++i)
         if (signal.FiveTone.List[i].Flag != 0)
-            AddSkipRange(plan, map::kFiveToneList + kFiveToneSize * i, kFiveToneSize);
+            AddSkipRange(plan, map::kFiveToneList + map::kFiveToneEntrySize * i, map::kFiveToneEntrySize);
 
     std::array<bool, kNormalChannels + 1> unused;
     unused.fill(true);
@@ -91,18 +87,18 @@ void InitTransferPlan(TransferPlan& plan, int flag, const RadioImage& image) {
     plan.ranges.clear();
     plan.CommDoneBlocks = 0;
     if (flag == 0) {
-        plan.CommTotalBlocks = 0x0370 / kBlockSize + 1;
+        plan.CommTotalBlocks = (map::kHeaderEnd - map::kReadFirst) / kBlockSize;
         return;
     }
     BuildReadSkipList(plan, image);
-    plan.CommTotalBlocks = static_cast<int16_t>(CountTransferBlocks(plan, kHeaderEnd, 0x7FF0));
+    plan.CommTotalBlocks = static_cast<int16_t>(CountTransferBlocks(plan, map::kHeaderEnd, map::kLastBlock));
 }
 
 void InitWriteTransferPlan(TransferPlan& plan, const config::AppState& state) {
     plan.CommDoneBlocks = 0;
     plan.ranges.clear();
     BuildWriteSkipList(plan, state);
-    plan.CommTotalBlocks = static_cast<int16_t>(CountTransferBlocks(plan, 0x0100, 0x7FF0));
+    plan.CommTotalBlocks = static_cast<int16_t>(CountTransferBlocks(plan, map::kWriteFirst, map::kLastBlock));
 }
 
 }  // namespace radiolink

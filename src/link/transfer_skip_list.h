@@ -3,6 +3,8 @@
 // (2-tone entries, 5-tone code-list entries, channels and limit channels), and the block
 // counts the progress window shows. A write plans from the configuration before it
 // starts; a read plans from the usage bits it has received once the block at 0x03A0 is due.
+#include "link/memory_map.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +29,7 @@ struct TransferPlan {
     int16_t CommTotalBlocks = 0;
 };
 
-inline constexpr int kHeaderEnd = 0x03A0;  // a read's header 0x0020-0x039F is always read
+using map::kHeaderEnd;  // a read's header 0x0020-0x039F is always read
 
 void AddSkipRange(TransferPlan& plan, int start, int length);
 // The address itself, or the one after the range that holds it.
