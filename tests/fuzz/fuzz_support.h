@@ -11,7 +11,6 @@
 #include "platform/processes.h"
 #include "platform/prompts.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +78,7 @@ public:
     }
     std::optional<QString> openFileName(const platform::FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileName(const platform::FileDialogRequest&) override { return {}; }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
+    int runModal(QDialog&) override { return 0; }  // rejected
 };
 
 // No program is started and this one never ends; both are only counted.
