@@ -8,18 +8,13 @@
 
 namespace shell {
 
-namespace {
-constexpr int16_t kModeIdle = 0;
-constexpr int16_t kModeRead = 1;
-constexpr int16_t kModeWrite = 2;
-constexpr int16_t kModeInfo = 3;
-}  // namespace
+using radiolink::OperationMode;
 
-bool RadioCommands::Open(int16_t mode) {
+bool RadioCommands::Open(OperationMode mode) {
     link_.SetCommMode(mode);
     if (link_.OpenCommPort())
         return true;
-    link_.SetCommMode(kModeIdle);
+    link_.SetCommMode(radiolink::ModeIdle);
     return false;
 }
 
@@ -35,7 +30,7 @@ void RadioCommands::mnuProRead_Click() {
     // No and Cancel go on: the read confirmation still lets the user keep the data.
     if (files_.OfferSaveFirst() == FileCommands::SaveFirst::NotSaved)
         return;
-    if (!Open(kModeRead))
+    if (!Open(radiolink::ModeRead))
         return;
     if (!Confirmed(config::MsgReadConfirm.text(state_.Language.LangIndex)))
         return;
@@ -44,7 +39,7 @@ void RadioCommands::mnuProRead_Click() {
 }
 
 void RadioCommands::MnuProWrite_Click() {
-    if (!Open(kModeWrite))
+    if (!Open(radiolink::ModeWrite))
         return;
     if (!Confirmed(config::MsgWriteConfirm.text(state_.Language.LangIndex)))
         return;
@@ -56,7 +51,7 @@ void RadioCommands::MnuProWrite_Click() {
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
-    if (!Open(kModeInfo))
+    if (!Open(radiolink::ModeInfo))
         return;
     link_.PrepareInformationRead();
     link_.StartProgramSession();

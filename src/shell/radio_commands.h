@@ -2,8 +2,9 @@
 // The main window's commands on the radio: Read, Write and the read of the embedded
 // information. Each asks its questions, prepares the link and hands over; the exchange
 // itself and everything after it belong to the link.
+#include "link/link_session.h"
+
 #include <QString>
-#include <cstdint>
 
 namespace config {
 struct AppState;
@@ -20,8 +21,8 @@ class FileCommands;
 class RadioLinkSteps {
 public:
     virtual ~RadioLinkSteps() = default;
-    // The operation mode: 0 idle, 1 read, 2 write, 3 embedded-information read.
-    virtual void SetCommMode(int16_t mode) = 0;
+    // The operation mode: idle, read, write or embedded-information read.
+    virtual void SetCommMode(radiolink::OperationMode mode) = 0;
     // Opens the serial port with the saved settings; false after its own message.
     virtual bool OpenCommPort() = 0;
     // Closes the port opened for a command that starts no exchange, back to idle.
@@ -52,7 +53,7 @@ public:
 
 private:
     // Sets the mode and opens the port; on failure the link is back to idle.
-    bool Open(int16_t mode);
+    bool Open(radiolink::OperationMode mode);
     bool Confirmed(const QString& question);
 
     config::AppState& state_;

@@ -31,7 +31,7 @@ RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
 
 RadioLinkHost::~RadioLinkHost() = default;
 
-void RadioLinkHost::SetCommMode(int16_t mode) { app_.Link.CommMode = mode; }
+void RadioLinkHost::SetCommMode(radiolink::OperationMode mode) { app_.Link.CommMode = mode; }
 
 bool RadioLinkHost::OpenCommPort() { return engine_->OpenCommPort(); }
 

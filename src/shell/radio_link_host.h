@@ -29,7 +29,7 @@ public:
 
     radiolink::CommEngine& engine() { return *engine_; }
 
-    void SetCommMode(int16_t mode) override;
+    void SetCommMode(radiolink::OperationMode mode) override;
     bool OpenCommPort() override;
     void AbandonExchange() override;
     void PrepareRead() override;
