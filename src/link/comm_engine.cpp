@@ -12,6 +12,7 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/image_codec.h"
+#include "link/memory_map.h"
 #include "link/reply_timer.h"
 #include "platform/numbers.h"
 #include "platform/port_catalogue.h"
@@ -39,7 +40,8 @@ enum MessageKey : int {
 
 const QString kThisModel = QLatin1String(config::kProgramModelCode);
 const QString kThisVersion = QLatin1String(config::kProgramVersion);
-constexpr int kLastBlock = 0x7FF0;
+// An information read ends with the information area's last block.
+constexpr int kInfoLastBlock = map::kInfoLast + 1 - kBlockSize;
 // Every third 0A for the same block counts as one failed try.
 constexpr int kResendsPerTry = 3;
 
@@ -92,23 +94,22 @@ bool CommEngine::OpenCommPort() {
     LinkSession& s = session_;
     switch (s.CommMode) {
     case ModeRead:
-        s.CommEndAddress = kLastBlock;
-        s.CommStartAddress = 0x0020;
-        s.CommBlockAddress = 0x0020 - s.CommReadBlockLen;
+        s.CommEndAddress = map::kLastBlock;
+        s.CommStartAddress = map::kInfoFirst;
         break;
     case ModeWrite:
-        s.CommEndAddress = kLastBlock;
-        s.CommStartAddress = 0x0100;
-        s.CommBlockAddress = 0x0100 - s.CommWriteBlockLen;
+        s.CommEndAddress = map::kLastBlock;
+        s.CommStartAddress = map::kWriteFirst;
         break;
     case ModeInfo:
-        s.CommEndAddress = 0x00FF;
-        s.CommStartAddress = 0x0020;
-        s.CommBlockAddress = 0x0020 - s.CommReadBlockLen;
+        s.CommEndAddress = map::kInfoLast;
+        s.CommStartAddress = map::kInfoFirst;
         break;
     default:
         return false;
     }
+    // The first block step moves on to the start address.
+    s.CommBlockAddress = s.CommStartAddress - blockLength();
     s.CommCancel = 0;
     io_.timer.stop();
     s.CommState = StepIdle;
@@ -146,8 +147,8 @@ bool CommEngine::PrepareWrite() {
 void CommEngine::ResetRetries() {
     LinkSession& s = session_;
     s.CommTriesOpening = s.CommTriesIdent = s.CommTriesPassWord = kTries;
-    const int length = s.CommMode == ModeWrite ? s.CommWriteBlockLen : s.CommReadBlockLen;
-    const int last = s.CommMode == ModeInfo ? 0x00F0 : kLastBlock;
+    const int length = blockLength();
+    const int last = s.CommMode == ModeInfo ? kInfoLastBlock : map::kLastBlock;
     const int blocks = s.CommStartAddress <= last ? (last - s.CommStartAddress) / length + 1 : 0;
     s.CommBlockTries.assign(blocks, kTries);
     s.CommResends = 0;
@@ -183,7 +184,7 @@ void CommEngine::SendPassWordRequest() {
 }
 
 void CommEngine::SendReadRequest() {
-    if (session_.CommBlockAddress > kLastBlock) {
+    if (session_.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -191,7 +192,7 @@ void CommEngine::SendReadRequest() {
 }
 
 void CommEngine::SendWriteRequest() {
-    if (session_.CommBlockAddress > kLastBlock) {
+    if (session_.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -282,7 +283,7 @@ void CommEngine::WriteNextBlock() {
     s.CommBlockAddress = SkipUnusedAddress(s.Plan, s.CommBlockAddress);
     s.CommResends = 0;
     ProgressTick();  // the step past the last block too, so a write ends at 100 %
-    if (s.CommBlockAddress > kLastBlock) {
+    if (s.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -301,11 +302,14 @@ void CommEngine::ProgressTick() {
         progress_->SetProgressValue(percent);
 }
 
+int CommEngine::blockLength() const {
+    return session_.CommMode == ModeWrite ? session_.CommWriteBlockLen : session_.CommReadBlockLen;
+}
+
 int CommEngine::blockIndex() const {
     const LinkSession& s = session_;
-    const int length = s.CommMode == ModeWrite ? s.CommWriteBlockLen : s.CommReadBlockLen;
     return static_cast<int>(platform::RoundHalfEven(
-        static_cast<double>(s.CommBlockAddress - s.CommStartAddress) / length));
+        static_cast<double>(s.CommBlockAddress - s.CommStartAddress) / blockLength()));
 }
 
 // ---- Answers ---------------------------------------------------------------------------

@@ -112,6 +112,7 @@ private:
     void onTriesUsed();  // the opening or identification went unanswered
     // After the progress window's Cancel: ends the exchange as failed and says so.
     bool endIfCancelled();
+    int blockLength() const;  // of the current mode's blocks
     int blockIndex() const;
     bool openPort(int port, int handshaking, int stopBits);
     bool send(const LinkFrame& frame);

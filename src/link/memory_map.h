@@ -58,4 +58,8 @@ inline constexpr int kChannels = 0x2000;         // normal channels 1..758, 32 e
 inline constexpr int kLimitChannels = 0x7EC0;    // limit channels 1..10, 32 each
 inline constexpr int kChannelRecordSize = 32;
 
+// ---- Transfer bounds --------------------------------------------------------------------
+inline constexpr int kWriteFirst = 0x0100;       // a write leaves the information area alone
+inline constexpr int kLastBlock = 0x7FF0;        // the image's last 16-byte block
+
 }  // namespace radiolink::map
