@@ -14,8 +14,6 @@
 #include "shell/settings_files.h"
 #include "shell/shell_app.h"
 
-#include <QDate>
-
 #include <clocale>
 
 namespace shell {
@@ -94,8 +92,8 @@ bool StartUp(ShellApp& app) {
 
     config::InitHyperRanges(state.Hyper);
     config::NewFileData(state);
-    radiolink::InitEmbeddedInfo(app.Comm->Info, QDate::currentDate(), app.Services.facts.shortDate(),
-                                app.Codec);
+    radiolink::InitEmbeddedInfo(app.Comm->Info, app.Services.facts.today(),
+                                app.Services.facts.shortDate(), app.Codec);
     print::InitPrintText(app.PrintTexts);
     config::InitViewFlags(state.Views);
 
