@@ -19,8 +19,6 @@
 namespace radiolink {
 namespace {
 
-constexpr int kVistaPortCount = 255;
-
 // The number of an item "COM<n>"; 0 when the text after "COM" is no number.
 int portOfItem(const QString& item) {
     bool ok = false;
@@ -63,18 +61,18 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
 void FrmComSet::Form_Load() {
     config::ApplyFormLanguage(this, language_);
     config::SetOkCancelCaptions(this, language_);
-    const bool vista = facts_.osVersion().isWindows6_0();
-    if (vista) {
+    const platform::ComPortRule rule(facts_.osVersion());
+    if (rule.followsCatalogue()) {
+        platform::LoadComPortList(*Combo1, ports_);
+    } else {
         const QSignalBlocker blocker(Combo1);
         Combo1->clear();
-        for (int n = 1; n <= kVistaPortCount; ++n)
+        for (const int16_t n : rule.fixedDialogPorts())
             Combo1->addItem(QStringLiteral("COM%1").arg(n));
         Combo1->setCurrentIndex(-1);
-    } else {
-        platform::LoadComPortList(*Combo1, ports_);
     }
     selectPort(settings_.CommPortNo);
-    if (!vista)
+    if (rule.followsCatalogue())
         ReShowComPortTimer->start();
 }
 

@@ -18,7 +18,6 @@
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/serial_port.h"
-#include "platform/system_facts.h"
 
 namespace radiolink {
 namespace {
@@ -71,8 +70,6 @@ Answer CommEngine::ask(const QString& message, Buttons buttons, Icon icon) {
 }
 
 void CommEngine::say(const QString& message, Icon icon) { ask(message, Buttons::Ok, icon); }
-
-bool CommEngine::IsVistaOS() const { return io_.facts.osVersion().isWindows6_0(); }
 
 void CommEngine::detachProgress(ProgressView* view) {
     if (progress_ == view)

@@ -85,7 +85,6 @@ public:
     // Writes comPort, Handshaking and StopBit into mysetup.ini.
     void SaveCommSettings();
     bool TryOpenPort(int port, int handshaking, int stopBits);
-    bool IsVistaOS() const;
 
     // ---- Event handlers (the port's receive hand-over and the timer's tick) ----------
     void MSComm1_OnComm(const QByteArray& bytes);

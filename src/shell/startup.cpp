@@ -37,11 +37,6 @@ void ReportMySetupError(ShellApp& app, const QString& path, const MySetupError& 
                                     platform::Icon::Exclamation);
 }
 
-// The saved port when the system lists it, else the first listed port (0 for none).
-int16_t CheckedPort(int16_t saved, const platform::PortCatalogue& ports) {
-    return platform::IsComPortPresent(ports, saved) ? saved : platform::GetFirstComPort(ports);
-}
-
 }  // namespace
 
 void UseDotDecimalSeparator() {
@@ -67,8 +62,6 @@ bool StartUp(ShellApp& app) {
     state.CurBand = 0;
     config::SetRangeDescriptions(state.Ranges, state.CurBand);
 
-    const bool isVistaOS = app.Services.facts.osVersion().isWindows6_0();
-
     const QString setupPath = radiolink::MySetupFile(app.programDir());
     const auto read = ReadMySetup(setupPath);
     if (const auto* error = std::get_if<MySetupError>(&read)) {
@@ -82,9 +75,8 @@ bool StartUp(ShellApp& app) {
     port.CommStopBits = setup.StopBit;
     state.FactoryFresFlag = setup.FactoryFres;
 
-    // That Windows version lists ports the program cannot check; its saved port stands.
-    if (!isVistaOS)
-        port.CommPortNo = CheckedPort(port.CommPortNo, app.Services.ports);
+    port.CommPortNo = platform::ComPortRule(app.Services.facts.osVersion())
+                          .startUpPort(port.CommPortNo, app.Services.ports);
     const QString section = QStringLiteral("language");
     if (setup.IsFirstRun)
         platform::WriteProfileString(setupPath, section, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
