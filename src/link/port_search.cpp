@@ -169,7 +169,7 @@ void CommEngine::EndCommSearch() {
     s.CommMode = search.SearchSavedMode;
     restoreProgressCaption();
     if (search.SearchFound == 0) {
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
         return;
     }
     s.Port = {search.foundPort, search.foundHandshaking, search.foundStopBits};
@@ -178,7 +178,7 @@ void CommEngine::EndCommSearch() {
     if (TryOpenPort(s.Port.CommPortNo, s.Port.CommHandshaking, s.Port.CommStopBits))
         StartProgramSession();
     else
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
 }
 
 }  // namespace radiolink

@@ -2,13 +2,69 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
+#include "config/data_file.h"
+#include "config/main_window_hooks.h"
 #include "config/message_tables.h"
+#include "config/ui_language.h"
+#include "config/version_table.h"
+#include "link/comm_data.h"
 #include "platform/prompts.h"
 #include "shell/file_commands.h"
 
 namespace shell {
 
+using radiolink::ExchangeOutcome;
 using radiolink::OperationMode;
+
+namespace {
+
+// Message keys of an exchange's end.
+enum MessageKey : int {
+    KeyReadDone = 2004,
+    KeyWriteDone = 2005,
+    KeyReadFailed = 2006,
+    KeyWriteFailed = 2007,
+    KeyInfoFailed = 2008,
+};
+
+void Say(const ExchangeDocument& document, int key) {
+    document.prompts.messageBox(config::Lang(document.state.Language, key),
+                                config::kAppTitle.toString(), platform::Buttons::Ok,
+                                platform::Icon::None);
+}
+
+void SayFailed(const ExchangeDocument& document, OperationMode mode) {
+    const int key = mode == radiolink::ModeRead    ? KeyReadFailed
+                    : mode == radiolink::ModeWrite ? KeyWriteFailed
+                    : mode == radiolink::ModeInfo  ? KeyInfoFailed
+                                                   : 0;
+    if (key)
+        Say(document, key);
+}
+
+void CommitFinished(const ExchangeDocument& document, OperationMode mode) {
+    config::AppState& state = document.state;
+    switch (mode) {
+    case radiolink::ModeRead:
+        state.IsNewFile = -1;
+        state.CurFileName = QStringLiteral("new.dat");
+        config::SnapshotToSaved(state);
+        document.mainWindow.ReShowListByData();
+        Say(document, KeyReadDone);
+        break;
+    case radiolink::ModeWrite:
+        Say(document, KeyWriteDone);
+        break;
+    case radiolink::ModeInfo:
+        if (document.showEmbeddedInfo)
+            document.showEmbeddedInfo();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
 
 bool RadioCommands::Open(OperationMode mode) {
     link_.SetCommMode(mode);
@@ -55,6 +111,27 @@ void RadioCommands::ReadRMGDataFromRadio() {
         return;
     link_.PrepareInformationRead();
     link_.StartProgramSession();
+}
+
+void CommitExchange(const ExchangeDocument& document, const radiolink::ExchangeReport& report) {
+    switch (report.outcome) {
+    case ExchangeOutcome::Done:
+        CommitFinished(document, report.mode);
+        break;
+    case ExchangeOutcome::Failed:
+    case ExchangeOutcome::Cancelled:
+        SayFailed(document, report.mode);
+        break;
+    case ExchangeOutcome::HandedOver: {
+        const config::AppState& state = document.state;
+        // The port is closed already; when nothing could be started this program goes on.
+        if (config::RunOlderProgram(state.Versions, state.Language, document.prompts,
+                                    document.processes, document.comm.RadioVersion) !=
+            config::HandOver::Started)
+            SayFailed(document, report.mode);
+        break;
+    }
+    }
 }
 
 }  // namespace shell

@@ -25,8 +25,10 @@ RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
     engine_ = std::make_unique<radiolink::CommEngine>(
         state, *app.Comm, app.Link,
         radiolink::LinkServices{*port_, app.Services.ports, *timer_, app.Services.prompts,
-                                app.Services.facts, app.Codec, app.Services.processes, *passWord_,
-                                window, [this] { ShowEmbeddedInfo(); }});
+                                app.Services.facts, app.Codec, *passWord_,
+                                [this](const radiolink::ExchangeReport& report) {
+                                    ExchangeEnded(report);
+                                }});
 }
 
 RadioLinkHost::~RadioLinkHost() = default;
@@ -49,6 +51,12 @@ void RadioLinkHost::RunProgress() {
 }
 
 void RadioLinkHost::StartProgramSession() { engine_->StartProgramSession(); }
+
+void RadioLinkHost::ExchangeEnded(const radiolink::ExchangeReport& report) {
+    CommitExchange({*app_.State, *app_.Comm, app_.Services.prompts, app_.Services.processes,
+                    window_, [this] { ShowEmbeddedInfo(); }},
+                   report);
+}
 
 void RadioLinkHost::ShowEmbeddedInfo() {
     const config::AppState& state = *app_.State;
