@@ -48,11 +48,16 @@ public:
 class RecordingProgress : public radiolink::ProgressView {
 public:
     std::vector<int32_t> values;
+    std::function<void(int32_t)> onValue;  // e.g. to press Cancel part-way
     QString title = QStringLiteral("Read data from radio");
     std::vector<QString> titles;
     bool cancelVisible = false;
     int unloads = 0;
-    void SetProgressValue(int32_t value) override { values.push_back(value); }
+    void SetProgressValue(int32_t value) override {
+        values.push_back(value);
+        if (onValue)
+            onValue(value);
+    }
     QString caption() const override { return title; }
     void setCaption(const QString& caption) override {
         title = caption;
