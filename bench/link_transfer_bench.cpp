@@ -37,8 +37,8 @@ void run(benchmark::State& state, int32_t mode) {
         radiolink::QtReplyTimer timer;
         f.ports.list = {{1, line.devicePath()}};
         radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                     {port, f.ports, timer, f.prompts, f.facts, f.text, f.processes,
-                                      f.password, f.mainWindow, {}});
+                                     {port, f.ports, timer, f.prompts, f.facts, f.text, f.password,
+                                      f.exchangeEnded(f.prompts)});
         f.session.CommMode = mode;
         if (!engine.OpenCommPort() || (mode == radiolink::ModeWrite && !engine.PrepareWrite())) {
             const auto shown = f.messages();

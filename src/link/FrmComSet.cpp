@@ -20,8 +20,6 @@
 namespace radiolink {
 namespace {
 
-constexpr int kVistaPortCount = 255;
-
 // The number of an item "COM<n>"; 0 when the text after "COM" is no number.
 int portOfItem(const QString& item) {
     bool ok = false;
@@ -66,18 +64,18 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
 void FrmComSet::Form_Load() {
     config::ApplyFormLanguage(this, language_);
     config::SetOkCancelCaptions(this, language_);
-    const bool vista = facts_.osVersion().isWindows6_0();
-    if (vista) {
+    const platform::ComPortRule rule(facts_.osVersion());
+    if (rule.followsCatalogue()) {
+        platform::controls::LoadComPortList(*Combo1, ports_);
+    } else {
         const QSignalBlocker blocker(Combo1);
         Combo1->clear();
-        for (int n = 1; n <= kVistaPortCount; ++n)
-            Combo1->addItem(QStringLiteral("COM%1").arg(n));
+        for (const int16_t n : rule.fixedDialogPorts())
+            Combo1->addItem(platform::ComPortName(n));
         Combo1->setCurrentIndex(-1);
-    } else {
-        platform::controls::LoadComPortList(*Combo1, ports_);
     }
     selectPort(settings_.CommPortNo);
-    if (!vista)
+    if (rule.followsCatalogue())
         ReShowComPortTimer->start();
 }
 

@@ -2,8 +2,6 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
-#include "config/data_file.h"
-#include "config/main_window_hooks.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "config/version_table.h"
@@ -12,12 +10,12 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/image_codec.h"
+#include "link/memory_map.h"
 #include "link/reply_timer.h"
 #include "platform/numbers.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/serial_port.h"
-#include "platform/system_facts.h"
 
 namespace radiolink {
 namespace {
@@ -30,16 +28,12 @@ using platform::Icon;
 enum MessageKey : int {
     KeyPortError = 2002,
     KeyNoAnswer = 2003,
-    KeyReadDone = 2004,
-    KeyWriteDone = 2005,
-    KeyReadFailed = 2006,
-    KeyWriteFailed = 2007,
-    KeyInfoFailed = 2008,
 };
 
 const QString kThisModel = QLatin1String(config::kProgramModelCode);
 const QString kThisVersion = QLatin1String(config::kProgramVersion);
-constexpr int kLastBlock = 0x7FF0;
+// An information read ends with the information area's last block.
+constexpr int kInfoLastBlock = map::kInfoLast + 1 - kBlockSize;
 // Every third 0A for the same block counts as one failed try.
 constexpr int kResendsPerTry = 3;
 
@@ -70,8 +64,6 @@ Answer CommEngine::ask(const QString& message, Buttons buttons, Icon icon) {
 
 void CommEngine::say(const QString& message, Icon icon) { ask(message, Buttons::Ok, icon); }
 
-bool CommEngine::IsVistaOS() const { return io_.facts.osVersion().isWindows6_0(); }
-
 void CommEngine::detachProgress(ProgressView* view) {
     if (progress_ == view)
         progress_ = nullptr;
@@ -92,23 +84,22 @@ bool CommEngine::OpenCommPort() {
     LinkSession& s = session_;
     switch (s.CommMode) {
     case ModeRead:
-        s.CommEndAddress = kLastBlock;
-        s.CommStartAddress = 0x0020;
-        s.CommBlockAddress = 0x0020 - s.CommReadBlockLen;
+        s.CommEndAddress = map::kLastBlock;
+        s.CommStartAddress = map::kInfoFirst;
         break;
     case ModeWrite:
-        s.CommEndAddress = kLastBlock;
-        s.CommStartAddress = 0x0100;
-        s.CommBlockAddress = 0x0100 - s.CommWriteBlockLen;
+        s.CommEndAddress = map::kLastBlock;
+        s.CommStartAddress = map::kWriteFirst;
         break;
     case ModeInfo:
-        s.CommEndAddress = 0x00FF;
-        s.CommStartAddress = 0x0020;
-        s.CommBlockAddress = 0x0020 - s.CommReadBlockLen;
+        s.CommEndAddress = map::kInfoLast;
+        s.CommStartAddress = map::kInfoFirst;
         break;
     default:
         return false;
     }
+    // The first block step moves on to the start address.
+    s.CommBlockAddress = s.CommStartAddress - blockLength();
     s.CommCancel = 0;
     io_.timer.stop();
     s.CommState = StepIdle;
@@ -146,8 +137,8 @@ bool CommEngine::PrepareWrite() {
 void CommEngine::ResetRetries() {
     LinkSession& s = session_;
     s.CommTriesOpening = s.CommTriesIdent = s.CommTriesPassWord = kTries;
-    const int length = s.CommMode == ModeWrite ? s.CommWriteBlockLen : s.CommReadBlockLen;
-    const int last = s.CommMode == ModeInfo ? 0x00F0 : kLastBlock;
+    const int length = blockLength();
+    const int last = s.CommMode == ModeInfo ? kInfoLastBlock : map::kLastBlock;
     const int blocks = s.CommStartAddress <= last ? (last - s.CommStartAddress) / length + 1 : 0;
     s.CommBlockTries.assign(blocks, kTries);
     s.CommResends = 0;
@@ -183,7 +174,7 @@ void CommEngine::SendPassWordRequest() {
 }
 
 void CommEngine::SendReadRequest() {
-    if (session_.CommBlockAddress > kLastBlock) {
+    if (session_.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -191,7 +182,7 @@ void CommEngine::SendReadRequest() {
 }
 
 void CommEngine::SendWriteRequest() {
-    if (session_.CommBlockAddress > kLastBlock) {
+    if (session_.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -244,7 +235,7 @@ void CommEngine::NextCommStep() {
         StartProgramSession();
         break;
     case StepFinish:
-        EndSession(true);
+        EndSession(ExchangeOutcome::Done);
         break;
     default:
         break;
@@ -282,7 +273,7 @@ void CommEngine::WriteNextBlock() {
     s.CommBlockAddress = SkipUnusedAddress(s.Plan, s.CommBlockAddress);
     s.CommResends = 0;
     ProgressTick();  // the step past the last block too, so a write ends at 100 %
-    if (s.CommBlockAddress > kLastBlock) {
+    if (s.CommBlockAddress > map::kLastBlock) {
         FinishTransfer();
         return;
     }
@@ -301,11 +292,14 @@ void CommEngine::ProgressTick() {
         progress_->SetProgressValue(percent);
 }
 
+int CommEngine::blockLength() const {
+    return session_.CommMode == ModeWrite ? session_.CommWriteBlockLen : session_.CommReadBlockLen;
+}
+
 int CommEngine::blockIndex() const {
     const LinkSession& s = session_;
-    const int length = s.CommMode == ModeWrite ? s.CommWriteBlockLen : s.CommReadBlockLen;
     return static_cast<int>(platform::RoundHalfEven(
-        static_cast<double>(s.CommBlockAddress - s.CommStartAddress) / length));
+        static_cast<double>(s.CommBlockAddress - s.CommStartAddress) / blockLength()));
 }
 
 // ---- Answers ---------------------------------------------------------------------------
@@ -331,12 +325,10 @@ void CommEngine::MSComm1_OnComm(const QByteArray& bytes) {
     } else if (s.CommState == StepOpening && IsLinkAck(bytes, echo)) {
         NextCommStep();
     } else if (s.CommState == StepIdent && ParseRadioIdent(bytes, echo, state_, s.Ident, comm_)) {
-        if (CheckRadioIdent()) {
+        if (const std::optional<ExchangeOutcome> refused = CheckRadioIdent())
+            EndSession(*refused);
+        else
             NextCommStep();
-        } else if (s.CommMode != ModeIdle) {
-            io_.timer.stop();
-            EndSession(false);
-        }
     } else if (s.CommState == StepPassWord && IsPassWordReplyFrame(bytes, echo)) {
         onPassWordBlock(bytes);
     } else if (s.CommState == StepBlocks && s.CommMode != ModeWrite &&
@@ -372,63 +364,53 @@ void CommEngine::onPassWordBlock(const QByteArray& bytes) {
     s.CommModalOpen = true;
     io_.passWordPrompt.ask(s);
     s.CommModalOpen = false;
-    if (s.PassWordEntered != 0 && CheckPassWord(bytes, echo, s.LastPassWord)) {
+    if (s.PassWordEntered == 0) {
+        EndSession(ExchangeOutcome::Cancelled);
+    } else if (CheckPassWord(bytes, echo, s.LastPassWord)) {
         ResetRetries();
         RestartSession();
     } else {
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
     }
 }
 
-bool CommEngine::CheckRadioIdent() {
+std::optional<ExchangeOutcome> CommEngine::CheckRadioIdent() {
     LinkSession& s = session_;
     io_.timer.stop();
     const QString& model = state_.ModelCode;
+    const int16_t lang = state_.Language.LangIndex;
     if (!(model == kThisModel && comm_.RadioVersion == kThisVersion)) {
         if (!IsSameModel(kThisModel, model)) {
-            const int16_t lang = state_.Language.LangIndex;
             say(config::MsgModelWrong.text(lang) + QStringLiteral("\r\nPC is ") +
                     config::ProgramNameOf(kThisModel) + QStringLiteral("\r\nRadio is ") +
                     config::ProgramNameOf(model),
                 Icon::None);
-            return false;
+            return ExchangeOutcome::Failed;
         }
         if (!config::IsVersionPair(state_.Versions, kThisVersion, comm_.RadioVersion)) {
+            // Yes hands the radio to the older program version, which the caller starts.
             const QString question =
                 config::VersionMessage(state_.Language, kThisVersion, comm_.RadioVersion, 0);
-            if (ask(question, Buttons::YesNo, Icon::None) != Answer::Yes)
-                return false;
-            // Either this program ends here, or the hand-over has said why it could not
-            // be done and the exchange fails.
-            session_.CommModalOpen = true;
-            const config::HandOver handOver =
-                config::RunOlderProgram(state_.Versions, state_.Language, io_.prompts, io_.processes,
-                                        comm_.RadioVersion, [this] { io_.port.close(); });
-            session_.CommModalOpen = false;
-            if (handOver == config::HandOver::Started) {
-                AbandonExchange();
-                if (ProgressView* view = std::exchange(progress_, nullptr))
-                    view->unload();
-            }
-            return false;
+            return ask(question, Buttons::YesNo, Icon::None) == Answer::Yes
+                       ? ExchangeOutcome::HandedOver
+                       : ExchangeOutcome::Cancelled;
         }
     }
     if (s.CommMode == ModeWrite) {
-        const int16_t lang = state_.Language.LangIndex;
         if (comm_.RadioBand != state_.CurBand) {
             say(config::MsgBandWrong.text(lang), Icon::Exclamation);
-            return false;
+            return ExchangeOutcome::Failed;
         }
         if (state_.RadioKilled != 0) {
             say(config::MsgRadioKilled.text(lang), Icon::None);
-            return false;
+            return ExchangeOutcome::Failed;
         }
         if (state_.RadioStunned != 0) {
             say(config::MsgRadioStunned.text(lang), Icon::None);
-            return false;
+            return ExchangeOutcome::Failed;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // ---- Silence ---------------------------------------------------------------------------
@@ -459,21 +441,21 @@ void CommEngine::WaitTimer_Timer() {
         if (--s.CommTriesPassWord > 0)
             SendPassWordRequest();
         else if (s.CommMode == ModeInfo)
-            EndSession(false);
+            EndSession(ExchangeOutcome::Failed);
         else
             AskAfterNoAnswer(false, false);
         break;
     case StepBlocks: {
         const int i = blockIndex();
         if (i < 0 || i >= static_cast<int>(s.CommBlockTries.size())) {
-            EndSession(false);
+            EndSession(ExchangeOutcome::Failed);
         } else if (--s.CommBlockTries[i] > 0) {
             if (s.CommMode == ModeWrite)
                 SendWriteRequest();
             else
                 SendReadRequest();
         } else if (s.CommMode == ModeInfo) {
-            EndSession(false);
+            EndSession(ExchangeOutcome::Failed);
         } else {
             AskAfterNoAnswer(true, false);
         }
@@ -483,7 +465,8 @@ void CommEngine::WaitTimer_Timer() {
         AskAfterNoAnswer(false, true);
         break;
     case StepFinish:
-        EndSession(true);  // an unanswered closing word does not spoil a finished transfer
+        // An unanswered closing word does not spoil a finished transfer.
+        EndSession(ExchangeOutcome::Done);
         break;
     default:
         break;
@@ -494,20 +477,20 @@ bool CommEngine::endIfCancelled() {
     if (session_.CommCancel == 0)
         return false;
     session_.CommCancel = 0;
-    EndSession(false);
+    EndSession(ExchangeOutcome::Cancelled);
     return true;
 }
 
 void CommEngine::onTriesUsed() {
     if (session_.CommMode == ModeInfo)
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
     else
         StartCommSearch();
 }
 
 void CommEngine::AskAfterNoAnswer(bool fromBlock, bool restartOnly) {
     if (ask(text(KeyNoAnswer), Buttons::RetryCancel, Icon::None) != Answer::Retry) {
-        EndSession(false);
+        EndSession(ExchangeOutcome::Cancelled);
         return;
     }
     if (!restartOnly) {
@@ -520,51 +503,30 @@ void CommEngine::AskAfterNoAnswer(bool fromBlock, bool restartOnly) {
 
 // ---- The end ---------------------------------------------------------------------------
 
-void CommEngine::EndSession(bool success) {
+void CommEngine::EndSession(ExchangeOutcome outcome) {
     LinkSession& s = session_;
     if (ProgressView* view = std::exchange(progress_, nullptr))
         view->unload();
     io_.timer.stop();
     io_.port.close();
 
-    const int32_t mode = s.CommMode == ModeSearch ? s.Search.SearchSavedMode : s.CommMode;
+    const auto mode = static_cast<OperationMode>(
+        s.CommMode == ModeSearch ? s.Search.SearchSavedMode : s.CommMode);
     s.CommState = StepIdle;
     s.CommMode = ModeIdle;
     s.CommResumeBlock = false;
 
-    if (!success) {
-        const int key = mode == ModeRead    ? KeyReadFailed
-                        : mode == ModeWrite ? KeyWriteFailed
-                        : mode == ModeInfo  ? KeyInfoFailed
-                                            : 0;
-        if (key)
-            say(text(key), Icon::None);
-        return;
+    if (outcome == ExchangeOutcome::Done) {
+        if (mode == ModeRead) {
+            CodecContext ctx{state_, comm_, io_.prompts, io_.text};
+            TakeRadioBand(ctx);
+            GetCommDataByAll(ctx);
+        } else if (mode == ModeInfo) {
+            GetRadioInfoByCommData(comm_.Info, comm_.Image);
+        }
     }
-    CodecContext ctx{state_, comm_, io_.prompts, io_.text};
-    switch (mode) {
-    case ModeRead: {
-        const QString done = text(KeyReadDone);
-        TakeRadioBand(ctx);
-        GetCommDataByAll(ctx);
-        state_.IsNewFile = -1;
-        state_.CurFileName = QStringLiteral("new.dat");
-        config::SnapshotToSaved(state_);
-        io_.mainWindow.ReShowListByData();
-        say(done, Icon::None);
-        break;
-    }
-    case ModeWrite:
-        say(text(KeyWriteDone), Icon::None);
-        break;
-    case ModeInfo:
-        GetRadioInfoByCommData(comm_.Info, comm_.Image);
-        if (io_.showEmbeddedInfo)
-            io_.showEmbeddedInfo();
-        break;
-    default:
-        break;
-    }
+    if (io_.exchangeEnded)
+        io_.exchangeEnded({mode, outcome});
 }
 
 }  // namespace radiolink

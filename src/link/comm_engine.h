@@ -4,22 +4,22 @@
 // returns; the next step runs as soon as the answer is recognised, or when the timer
 // finds the line silent for 300 ms. Modes: read, write, embedded-information read,
 // and the search for working port settings that a read or write falls into when the
-// radio does not answer its opening.
+// radio does not answer its opening. The engine knows nothing of the document or the
+// main window: it reports how each exchange ended and leaves the rest to its caller.
 #include "link/comm_data.h"
 #include "link/link_ports.h"
 #include "link/link_session.h"
 
 #include <QByteArray>
 #include <functional>
+#include <optional>
 
 namespace config {
 struct AppState;
-class MainWindowHooks;
 }  // namespace config
 
 namespace platform {
 class PortCatalogue;
-class Processes;
 class Prompts;
 class SerialPort;
 class SystemFacts;
@@ -41,11 +41,9 @@ struct LinkServices {
     platform::Prompts& prompts;
     const platform::SystemFacts& facts;
     const platform::TextCodec& text;
-    platform::Processes& processes;  // the hand-over to an older program version
     PassWordPrompt& passWordPrompt;
-    config::MainWindowHooks& mainWindow;
-    // Shows the embedded-information viewer modally (after an information read).
-    std::function<void()> showEmbeddedInfo;
+    // Told once at the end of every exchange that started.
+    std::function<void(const ExchangeReport&)> exchangeEnded;
     // Silence after which a request counts as unanswered.
     int replyTimeoutMs = kReplyTimeoutMs;
 };
@@ -85,7 +83,6 @@ public:
     // Writes comPort, Handshaking and StopBit into mysetup.ini.
     void SaveCommSettings();
     bool TryOpenPort(int port, int handshaking, int stopBits);
-    bool IsVistaOS() const;
 
     // ---- Event handlers (the port's receive hand-over and the timer's tick) ----------
     void MSComm1_OnComm(const QByteArray& bytes);
@@ -104,14 +101,18 @@ private:
     void RestartSession();
     void ResetRetries();
     void ProgressTick();
-    void EndSession(bool success);
+    // Closes the progress window and the port, goes idle, decodes what a finished read
+    // brought and reports the outcome.
+    void EndSession(ExchangeOutcome outcome);
     void onResendRequest();
     void onPassWordBlock(const QByteArray& bytes);
-    bool CheckRadioIdent();
+    // The checks of an identified radio: no outcome when the exchange goes on.
+    std::optional<ExchangeOutcome> CheckRadioIdent();
     void AskAfterNoAnswer(bool fromBlock, bool restartOnly);
     void onTriesUsed();  // the opening or identification went unanswered
-    // After the progress window's Cancel: ends the exchange as failed and says so.
+    // After the progress window's Cancel: ends the exchange as cancelled.
     bool endIfCancelled();
+    int blockLength() const;  // of the current mode's blocks
     int blockIndex() const;
     bool openPort(int port, int handshaking, int stopBits);
     bool send(const LinkFrame& frame);

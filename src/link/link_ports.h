@@ -1,12 +1,31 @@
 #pragma once
 // What the link needs of the windows around it, so that the exchange itself stays free
-// of widgets: the progress window while it is shown and the password prompt.
+// of widgets: the progress window while it is shown and the password prompt; and what it
+// tells them when an exchange has ended.
+#include "link/link_session.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace radiolink {
 
-struct LinkSession;
+// How an exchange ended. The link reports it once, after it has closed the progress
+// window and the port and gone idle; what the data and the user are told is the caller's.
+enum class ExchangeOutcome {
+    // Read: the image is decoded into the data (and the band is the radio's). Information
+    // read: the information area is decoded into the radio information. Write: the radio
+    // took every block.
+    Done,
+    Failed,      // the radio, the line or a check of the radio refused it
+    Cancelled,   // the user stopped it: Cancel in the progress window or at a question
+    HandedOver,  // the user chose the older program version for this radio
+};
+
+struct ExchangeReport {
+    OperationMode mode;  // ModeRead, ModeWrite or ModeInfo
+    ExchangeOutcome outcome;
+    friend bool operator==(const ExchangeReport&, const ExchangeReport&) = default;
+};
 
 // The progress window as the exchange drives it.
 class ProgressView {

@@ -13,7 +13,7 @@ inline constexpr int kReadFirst = 0x0020;
 inline constexpr int kHeaderEnd = 0x03A0;
 // A write starts after the information area, which belongs to the radio.
 inline constexpr int kWriteFirst = 0x0100;
-inline constexpr int kLastBlock = 0x7FF0;
+inline constexpr int kLastBlock = 0x7FF0;  // the image's last 16-byte block
 
 // ---- Information area, read but never written -----------------------------------------
 inline constexpr int kInfoFirst = 0x0020;

@@ -9,6 +9,7 @@
 #include "link/reply_timer.h"
 #include "platform/port_catalogue.h"
 #include "platform/serial_port.h"
+#include "platform/system_facts.h"
 
 namespace radiolink {
 namespace {
@@ -18,8 +19,6 @@ const char16_t* const kSearchText[] = {
     u"Search for communication setting,please wait for a few minutes...",
     u"正在匹配串口配置，可能需要几分钟，请等待。。。",
 };
-
-constexpr int kVistaPorts = 16;  // Windows 6.0 tries COM1 to COM16, listed or not
 
 }  // namespace
 
@@ -44,13 +43,7 @@ void CommEngine::StartCommSearch() {
         progress_->setCancelVisible(true);
     }
     io_.port.close();
-    search.ports.clear();
-    if (IsVistaOS()) {
-        for (int16_t n = 1; n <= kVistaPorts; ++n)
-            search.ports.push_back(n);
-    } else {
-        search.ports = platform::ListComPortNumbers(io_.ports);
-    }
+    search.ports = platform::ComPortRule(io_.facts.osVersion()).searchedPorts(io_.ports);
     if (search.ports.empty()) {
         // Nothing to try: the operation fails at once instead of waiting for nothing.
         EndCommSearch();
@@ -176,7 +169,7 @@ void CommEngine::EndCommSearch() {
     s.CommMode = search.SearchSavedMode;
     restoreProgressCaption();
     if (search.SearchFound == 0) {
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
         return;
     }
     s.Port = {search.foundPort, search.foundHandshaking, search.foundStopBits};
@@ -185,7 +178,7 @@ void CommEngine::EndCommSearch() {
     if (TryOpenPort(s.Port.CommPortNo, s.Port.CommHandshaking, s.Port.CommStopBits))
         StartProgramSession();
     else
-        EndSession(false);
+        EndSession(ExchangeOutcome::Failed);
 }
 
 }  // namespace radiolink

@@ -1,6 +1,7 @@
 #include "platform/port_catalogue.h"
 
 #include "platform/profile_file.h"
+#include "platform/system_facts.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace platform {
 
@@ -17,7 +19,17 @@ QString ComPortName(int number) { return QStringLiteral("COM%1").arg(number); }
 namespace {
 
 constexpr int MaxPortNumber = 255;
+// Where the system's list does not count: what the port dialog offers and the search tries.
+constexpr int16_t FixedDialogPorts = 255;
+constexpr int16_t FixedSearchPorts = 16;
 const QString PortsSection = QStringLiteral("Ports");
+
+// COM1 to COM<count>.
+std::vector<int16_t> firstNumbers(int16_t count) {
+    std::vector<int16_t> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), int16_t{1});
+    return numbers;
+}
 
 // The "COM<n>=path" lines of the bindings file's "Ports" section, by number.
 std::map<int, QString> readBindings(const QString& file) {
@@ -146,6 +158,20 @@ std::vector<int16_t> ListComPortNumbers(const PortCatalogue& catalogue) {
     for (const SerialPortInfo& port : catalogue.ports())
         numbers.push_back(static_cast<int16_t>(port.number));
     return numbers;
+}
+
+ComPortRule::ComPortRule(const OsVersion& os) : fixedNumbers_(os.isWindows6_0()) {}
+
+std::vector<int16_t> ComPortRule::fixedDialogPorts() const { return firstNumbers(FixedDialogPorts); }
+
+std::vector<int16_t> ComPortRule::searchedPorts(const PortCatalogue& catalogue) const {
+    return fixedNumbers_ ? firstNumbers(FixedSearchPorts) : ListComPortNumbers(catalogue);
+}
+
+int16_t ComPortRule::startUpPort(int16_t saved, const PortCatalogue& catalogue) const {
+    if (fixedNumbers_ || IsComPortPresent(catalogue, saved))
+        return saved;
+    return GetFirstComPort(catalogue);
 }
 
 }  // namespace platform

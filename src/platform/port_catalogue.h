@@ -11,6 +11,8 @@
 
 namespace platform {
 
+struct OsVersion;
+
 struct SerialPortInfo {
     int number;          // shown as "COM<number>"
     QString devicePath;  // e.g. "/dev/ttyUSB0"
@@ -55,5 +57,28 @@ QString ComPortName(int number);
 bool IsComPortPresent(const PortCatalogue& catalogue, int number);
 int16_t GetFirstComPort(const PortCatalogue& catalogue);
 std::vector<int16_t> ListComPortNumbers(const PortCatalogue& catalogue);
+
+// Which COM numbers the program offers and searches on this system. Windows 6.0 lists
+// ports the program cannot check: there the port dialog offers COM1 to COM255 and the
+// search tries COM1 to COM16, listed or not, and a saved port stands unchecked. Everywhere
+// else the catalogue decides all three.
+class ComPortRule {
+public:
+    explicit ComPortRule(const OsVersion& os);
+
+    // True where the catalogue's list counts: start-up checks the saved port against it
+    // and the port dialog shows it, refreshed while open.
+    bool followsCatalogue() const { return !fixedNumbers_; }
+    // What the port dialog offers where the catalogue does not count.
+    std::vector<int16_t> fixedDialogPorts() const;
+    // The numbers the port search tries, in order.
+    std::vector<int16_t> searchedPorts(const PortCatalogue& catalogue) const;
+    // The port in force after start-up: the saved one when it is listed or the list does
+    // not count, else the first listed port (0 when there is none).
+    int16_t startUpPort(int16_t saved, const PortCatalogue& catalogue) const;
+
+private:
+    bool fixedNumbers_;
+};
 
 }  // namespace platform

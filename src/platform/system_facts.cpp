@@ -64,8 +64,10 @@ OsVersion HostSystemFacts::osVersion() const {
 #endif
 }
 
+QDate HostSystemFacts::today() const { return QDate::currentDate(); }
+
 QString HostSystemFacts::shortDate() const {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale::system().toString(today(), QLocale::ShortFormat);
 }
 
 QString HostSystemFacts::shortTime() const {

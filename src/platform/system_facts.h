@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the machine the program asks for: locale ids in the Windows numbering
-// the program's tables use, the operating-system version and the short date and time.
+// the program's tables use, the operating-system version, today's date and the short date
+// and time.
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -32,7 +34,8 @@ public:
     virtual uint32_t userDefaultLcid() const = 0;
     virtual uint32_t systemDefaultLcid() const = 0;
     virtual OsVersion osVersion() const = 0;
-    virtual QString shortDate() const = 0;
+    virtual QDate today() const = 0;
+    virtual QString shortDate() const = 0;  // today in the system's short format
     virtual QString shortTime() const = 0;
 };
 
@@ -42,6 +45,7 @@ public:
     uint32_t userDefaultLcid() const override;
     uint32_t systemDefaultLcid() const override;
     OsVersion osVersion() const override;
+    QDate today() const override;
     QString shortDate() const override;
     QString shortTime() const override;
 };

@@ -2,24 +2,75 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
+#include "config/data_file.h"
+#include "config/main_window_hooks.h"
 #include "config/message_tables.h"
+#include "config/ui_language.h"
+#include "config/version_table.h"
+#include "link/comm_data.h"
 #include "platform/prompts.h"
 #include "shell/file_commands.h"
 
 namespace shell {
 
+using radiolink::ExchangeOutcome;
+using radiolink::OperationMode;
+
 namespace {
-constexpr int16_t kModeIdle = 0;
-constexpr int16_t kModeRead = 1;
-constexpr int16_t kModeWrite = 2;
-constexpr int16_t kModeInfo = 3;
+
+// Message keys of an exchange's end.
+enum MessageKey : int {
+    KeyReadDone = 2004,
+    KeyWriteDone = 2005,
+    KeyReadFailed = 2006,
+    KeyWriteFailed = 2007,
+    KeyInfoFailed = 2008,
+};
+
+void Say(const ExchangeDocument& document, int key) {
+    document.prompts.messageBox(config::Lang(document.state.Language, key),
+                                config::kAppTitle.toString(), platform::Buttons::Ok,
+                                platform::Icon::None);
+}
+
+void SayFailed(const ExchangeDocument& document, OperationMode mode) {
+    const int key = mode == radiolink::ModeRead    ? KeyReadFailed
+                    : mode == radiolink::ModeWrite ? KeyWriteFailed
+                    : mode == radiolink::ModeInfo  ? KeyInfoFailed
+                                                   : 0;
+    if (key)
+        Say(document, key);
+}
+
+void CommitFinished(const ExchangeDocument& document, OperationMode mode) {
+    config::AppState& state = document.state;
+    switch (mode) {
+    case radiolink::ModeRead:
+        state.IsNewFile = -1;
+        state.CurFileName = QStringLiteral("new.dat");
+        config::SnapshotToSaved(state);
+        document.mainWindow.ReShowListByData();
+        Say(document, KeyReadDone);
+        break;
+    case radiolink::ModeWrite:
+        Say(document, KeyWriteDone);
+        break;
+    case radiolink::ModeInfo:
+        if (document.showEmbeddedInfo)
+            document.showEmbeddedInfo();
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
-bool RadioCommands::Open(int16_t mode) {
+bool RadioCommands::Open(OperationMode mode) {
     link_.SetCommMode(mode);
     if (link_.OpenCommPort())
         return true;
-    link_.SetCommMode(kModeIdle);
+    link_.SetCommMode(radiolink::ModeIdle);
     return false;
 }
 
@@ -35,7 +86,7 @@ void RadioCommands::mnuProRead_Click() {
     // No and Cancel go on: the read confirmation still lets the user keep the data.
     if (files_.OfferSaveFirst() == FileCommands::SaveFirst::NotSaved)
         return;
-    if (!Open(kModeRead))
+    if (!Open(radiolink::ModeRead))
         return;
     if (!Confirmed(config::MsgReadConfirm.text(state_.Language.LangIndex)))
         return;
@@ -44,7 +95,7 @@ void RadioCommands::mnuProRead_Click() {
 }
 
 void RadioCommands::MnuProWrite_Click() {
-    if (!Open(kModeWrite))
+    if (!Open(radiolink::ModeWrite))
         return;
     if (!Confirmed(config::MsgWriteConfirm.text(state_.Language.LangIndex)))
         return;
@@ -56,10 +107,31 @@ void RadioCommands::MnuProWrite_Click() {
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
-    if (!Open(kModeInfo))
+    if (!Open(radiolink::ModeInfo))
         return;
     link_.PrepareInformationRead();
     link_.StartProgramSession();
+}
+
+void CommitExchange(const ExchangeDocument& document, const radiolink::ExchangeReport& report) {
+    switch (report.outcome) {
+    case ExchangeOutcome::Done:
+        CommitFinished(document, report.mode);
+        break;
+    case ExchangeOutcome::Failed:
+    case ExchangeOutcome::Cancelled:
+        SayFailed(document, report.mode);
+        break;
+    case ExchangeOutcome::HandedOver: {
+        const config::AppState& state = document.state;
+        // The port is closed already; when nothing could be started this program goes on.
+        if (config::RunOlderProgram(state.Versions, state.Language, document.prompts,
+                                    document.processes, document.comm.RadioVersion) !=
+            config::HandOver::Started)
+            SayFailed(document, report.mode);
+        break;
+    }
+    }
 }
 
 }  // namespace shell

@@ -1,15 +1,24 @@
 #pragma once
 // The main window's commands on the radio: Read, Write and the read of the embedded
 // information. Each asks its questions, prepares the link and hands over; the exchange
-// itself and everything after it belong to the link.
+// itself belongs to the link, which reports how it ended, and CommitExchange does what
+// that means for the data and the user.
+#include "link/link_ports.h"
+#include "link/link_session.h"
+
 #include <QString>
-#include <cstdint>
+#include <functional>
 
 namespace config {
 struct AppState;
-}
+class MainWindowHooks;
+}  // namespace config
 namespace platform {
+class Processes;
 class Prompts;
+}  // namespace platform
+namespace radiolink {
+struct CommData;
 }
 
 namespace shell {
@@ -20,8 +29,8 @@ class FileCommands;
 class RadioLinkSteps {
 public:
     virtual ~RadioLinkSteps() = default;
-    // The operation mode: 0 idle, 1 read, 2 write, 3 embedded-information read.
-    virtual void SetCommMode(int16_t mode) = 0;
+    // The operation mode: idle, read, write or embedded-information read.
+    virtual void SetCommMode(radiolink::OperationMode mode) = 0;
     // Opens the serial port with the saved settings; false after its own message.
     virtual bool OpenCommPort() = 0;
     // Closes the port opened for a command that starts no exchange, back to idle.
@@ -52,7 +61,7 @@ public:
 
 private:
     // Sets the mode and opens the port; on failure the link is back to idle.
-    bool Open(int16_t mode);
+    bool Open(radiolink::OperationMode mode);
     bool Confirmed(const QString& question);
 
     config::AppState& state_;
@@ -60,5 +69,24 @@ private:
     FileCommands& files_;
     RadioLinkSteps& link_;
 };
+
+// What the end of an exchange reaches: the data, the radio's answers, the messages, the
+// hand-over to an older program version, the main window and the information viewer.
+struct ExchangeDocument {
+    config::AppState& state;
+    const radiolink::CommData& comm;
+    platform::Prompts& prompts;
+    platform::Processes& processes;
+    config::MainWindowHooks& mainWindow;
+    std::function<void()> showEmbeddedInfo;  // modal
+};
+
+// The program's side of an exchange that has ended. A finished read makes the data the
+// untitled document "new.dat", takes it as saved, redraws the grid and says so; a
+// finished write says so; a finished information read shows the viewer. A failed or
+// cancelled exchange says that it failed and leaves the data as they are. A hand-over
+// starts the older program version, which ends this one, or says why it could not and
+// that the exchange failed.
+void CommitExchange(const ExchangeDocument& document, const radiolink::ExchangeReport& report);
 
 }  // namespace shell

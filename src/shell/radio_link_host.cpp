@@ -25,13 +25,15 @@ RadioLinkHost::RadioLinkHost(ShellApp& app, frmMain& window,
     engine_ = std::make_unique<radiolink::CommEngine>(
         state, *app.Comm, app.Link,
         radiolink::LinkServices{*port_, app.Services.ports, *timer_, app.Services.prompts,
-                                app.Services.facts, app.Codec, app.Services.processes, *passWord_,
-                                window, [this] { ShowEmbeddedInfo(); }});
+                                app.Services.facts, app.Codec, *passWord_,
+                                [this](const radiolink::ExchangeReport& report) {
+                                    ExchangeEnded(report);
+                                }});
 }
 
 RadioLinkHost::~RadioLinkHost() = default;
 
-void RadioLinkHost::SetCommMode(int16_t mode) { app_.Link.CommMode = mode; }
+void RadioLinkHost::SetCommMode(radiolink::OperationMode mode) { app_.Link.CommMode = mode; }
 
 bool RadioLinkHost::OpenCommPort() { return engine_->OpenCommPort(); }
 
@@ -49,6 +51,12 @@ void RadioLinkHost::RunProgress() {
 }
 
 void RadioLinkHost::StartProgramSession() { engine_->StartProgramSession(); }
+
+void RadioLinkHost::ExchangeEnded(const radiolink::ExchangeReport& report) {
+    CommitExchange({*app_.State, *app_.Comm, app_.Services.prompts, app_.Services.processes,
+                    window_, [this] { ShowEmbeddedInfo(); }},
+                   report);
+}
 
 void RadioLinkHost::ShowEmbeddedInfo() {
     const config::AppState& state = *app_.State;

@@ -2,7 +2,7 @@
 // The radio link as the running program holds it: the serial port, the reply timer and
 // the transfer engine over the application object's link state, with the windows the
 // exchange shows (progress, password prompt, information viewer). The radio commands
-// drive it through RadioLinkSteps.
+// drive it through RadioLinkSteps; the end of each exchange goes to CommitExchange.
 #include "link/comm_engine.h"
 #include "shell/radio_commands.h"
 
@@ -29,7 +29,7 @@ public:
 
     radiolink::CommEngine& engine() { return *engine_; }
 
-    void SetCommMode(int16_t mode) override;
+    void SetCommMode(radiolink::OperationMode mode) override;
     bool OpenCommPort() override;
     void AbandonExchange() override;
     void PrepareRead() override;
@@ -39,6 +39,7 @@ public:
     void StartProgramSession() override;
 
 private:
+    void ExchangeEnded(const radiolink::ExchangeReport& report);
     void ShowEmbeddedInfo();
 
     ShellApp& app_;

@@ -14,8 +14,6 @@
 #include "shell/settings_files.h"
 #include "shell/shell_app.h"
 
-#include <QDate>
-
 #include <clocale>
 
 namespace shell {
@@ -37,11 +35,6 @@ void ReportMySetupError(ShellApp& app, const QString& path, const MySetupError& 
                                              : kMySetupBadKey.text(lang).arg(path, error.key);
     app.Services.prompts.messageBox(text, config::kAppTitle.toString(), platform::Buttons::Ok,
                                     platform::Icon::Exclamation);
-}
-
-// The saved port when the system lists it, else the first listed port (0 for none).
-int16_t CheckedPort(int16_t saved, const platform::PortCatalogue& ports) {
-    return platform::IsComPortPresent(ports, saved) ? saved : platform::GetFirstComPort(ports);
 }
 
 }  // namespace
@@ -69,8 +62,6 @@ bool StartUp(ShellApp& app) {
     state.CurBand = 0;
     config::SetRangeDescriptions(state.Ranges, state.CurBand);
 
-    const bool isVistaOS = app.Services.facts.osVersion().isWindows6_0();
-
     const QString setupPath = radiolink::MySetupFile(app.programDir());
     const auto read = ReadMySetup(setupPath);
     if (const auto* error = std::get_if<MySetupError>(&read)) {
@@ -84,9 +75,8 @@ bool StartUp(ShellApp& app) {
     port.CommStopBits = setup.StopBit;
     state.FactoryFresFlag = setup.FactoryFres;
 
-    // That Windows version lists ports the program cannot check; its saved port stands.
-    if (!isVistaOS)
-        port.CommPortNo = CheckedPort(port.CommPortNo, app.Services.ports);
+    port.CommPortNo = platform::ComPortRule(app.Services.facts.osVersion())
+                          .startUpPort(port.CommPortNo, app.Services.ports);
     const QString section = QStringLiteral("language");
     if (setup.IsFirstRun)
         platform::WriteProfileString(setupPath, section, QStringLiteral("IsFirstRun"), QStringLiteral("0"));
@@ -94,8 +84,8 @@ bool StartUp(ShellApp& app) {
 
     config::InitHyperRanges(state.Hyper);
     config::NewFileData(state);
-    radiolink::InitEmbeddedInfo(app.Comm->Info, QDate::currentDate(), app.Services.facts.shortDate(),
-                                app.Codec);
+    radiolink::InitEmbeddedInfo(app.Comm->Info, app.Services.facts.today(),
+                                app.Services.facts.shortDate(), app.Codec);
     print::InitPrintText(app.PrintTexts);
     config::InitViewFlags(state.Views);
 

@@ -10,9 +10,9 @@
 // bit 6 password "AB"), one for the answers (bits 0-1 how many Retry answers, bit 2 Yes
 // to the older-version question, bit 3 the password typed is "AB", else "X"), then
 // steps until the input ends.
-// Properties: the exchange always ends, with the port closed; a read never sends a
-// write frame and changes nothing in the radio; a write never touches the radio's
-// memory below 0x0100.
+// Properties: the exchange always ends, with the port closed and its outcome reported
+// exactly once; a read never sends a write frame and changes nothing in the radio; a
+// write never touches the radio's memory below 0x0100.
 #include "config/app_state.h"
 #include "fuzz_support.h"
 #include "link/comm_data.h"
@@ -29,6 +29,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,10 +92,9 @@ struct Line {
     LinePrompts prompts;
     FakeSystemFacts facts;
     platform::TextCodec text;
-    fuzz::NoProcesses processes;
     TypedPassWord password;
-    fuzz::NoWindow mainWindow;
     NoProgress progress;
+    std::vector<radiolink::ExchangeReport> reports;
     std::unique_ptr<config::AppState> state = std::make_unique<config::AppState>(fuzz::StartedState());
     std::unique_ptr<radiolink::CommData> comm = std::make_unique<radiolink::CommData>();
     radiolink::LinkSession session;
@@ -107,8 +107,10 @@ struct Line {
         session.Port = {1, 0, 1};
         engine = std::make_unique<radiolink::CommEngine>(
             *state, *comm, session,
-            radiolink::LinkServices{port, ports, timer, prompts, facts, text, processes,
-                                    password, mainWindow, {}});
+            radiolink::LinkServices{port, ports, timer, prompts, facts, text, password,
+                                    [this](const radiolink::ExchangeReport& report) {
+                                        reports.push_back(report);
+                                    }});
     }
 
     // The command of the main window up to the start of the exchange; false when it
@@ -203,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     line.clock.runUntil([&] { return line.idle(); }, 3'600'000);
     FUZZ_CHECK(line.idle());
     FUZZ_CHECK(!line.port.isOpen());
+    FUZZ_CHECK(line.reports.size() == 1 && line.reports[0].mode == mode);
 
     if (mode == radiolink::ModeWrite) {
         FUZZ_CHECK(std::equal(memoryBefore.begin(), memoryBefore.begin() + 0x100,

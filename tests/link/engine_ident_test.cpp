@@ -187,8 +187,8 @@ TEST(LinkFaults, BytesArrivingWhileTheQuestionIsOpenAreDropped) {
         f.port.inject(late);
     };
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {f.port, f.ports, f.timer, prompts, f.facts, f.text, f.processes,
-                                  f.password, f.mainWindow, {}});
+                                 {f.port, f.ports, f.timer, prompts, f.facts, f.text, f.password,
+                                  f.exchangeEnded(prompts)});
     f.session.CommMode = radiolink::ModeRead;
     ASSERT_TRUE(engine.OpenCommPort());
     engine.PrepareRead();
@@ -232,9 +232,10 @@ TEST(LinkInfoRead, ReadsTheInformationAreaAndShowsIt) {
     int shown = 0;
     for (int i = 0; i < 16; ++i)
         f.radio.memory[0x40 + i] = "SN-0000000012345"[i];
+    f.showEmbeddedInfo = [&] { ++shown; };
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {f.port, f.ports, f.timer, f.prompts, f.facts, f.text, f.processes,
-                                  f.password, f.mainWindow, [&] { ++shown; }});
+                                 {f.port, f.ports, f.timer, f.prompts, f.facts, f.text, f.password,
+                                  f.exchangeEnded(f.prompts)});
     f.session.CommMode = radiolink::ModeInfo;
     ASSERT_TRUE(engine.OpenCommPort());
     radiolink::InitCommData(f.comm->Image);

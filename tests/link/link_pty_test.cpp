@@ -25,8 +25,8 @@ struct PtyLink {
         f.session.Port = {4, 0, 1};
         engine = std::make_unique<radiolink::CommEngine>(
             *f.state, *f.comm, f.session,
-            radiolink::LinkServices{port, f.ports, timer, f.prompts, f.facts, f.text, f.processes,
-                                    f.password, f.mainWindow, {}});
+            radiolink::LinkServices{port, f.ports, timer, f.prompts, f.facts, f.text, f.password,
+                                    f.exchangeEnded(f.prompts)});
         f.prompts.runWindow([this](QDialog& w) {
             EXPECT_TRUE(WaitFor([this] { return f.session.CommMode == radiolink::ModeIdle; }, 60000));
             return w.result();

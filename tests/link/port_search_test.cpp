@@ -122,8 +122,8 @@ TEST(PortSearch, EmptyPortListFailsInsteadOfHanging) {
     ports.list = {{1, "/dev/sim-radio"}};
     f.port.attach("/dev/sim-radio", nullptr);
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {f.port, ports, f.timer, f.prompts, f.facts, f.text, f.processes,
-                                  f.password, f.mainWindow, {}});
+                                 {f.port, ports, f.timer, f.prompts, f.facts, f.text, f.password,
+                                  f.exchangeEnded(f.prompts)});
     f.session.CommMode = radiolink::ModeRead;
     ASSERT_TRUE(engine.OpenCommPort());
     engine.PrepareRead();
@@ -163,8 +163,8 @@ TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
     platform::HostSerialPort port;
     radiolink::QtReplyTimer timer;
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {port, f.ports, timer, f.prompts, f.facts, f.text, f.processes,
-                                  f.password, f.mainWindow, {}, /*replyTimeoutMs=*/25});
+                                 {port, f.ports, timer, f.prompts, f.facts, f.text, f.password,
+                                  f.exchangeEnded(f.prompts), /*replyTimeoutMs=*/25});
     f.session.CommMode = radiolink::ModeRead;
     EXPECT_FALSE(engine.OpenCommPort());
     EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2002)});

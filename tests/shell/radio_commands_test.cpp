@@ -18,11 +18,11 @@ class RecordingLink : public shell::RadioLinkSteps {
 public:
     bool portOpens = true;
     bool imageBuilds = true;
-    int16_t mode = 0;
+    radiolink::OperationMode mode = radiolink::ModeIdle;
     bool portOpen = false;
     QStringList steps;
 
-    void SetCommMode(int16_t m) override {
+    void SetCommMode(radiolink::OperationMode m) override {
         mode = m;
         steps << QStringLiteral("mode %1").arg(m);
     }
@@ -34,7 +34,7 @@ public:
     void AbandonExchange() override {
         steps << "abandon";
         portOpen = false;
-        mode = 0;
+        mode = radiolink::ModeIdle;
     }
     void PrepareRead() override { steps << "prepare read"; }
     bool PrepareWrite() override {

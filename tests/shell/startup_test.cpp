@@ -40,6 +40,7 @@ TEST_F(StartupTest, LanguageFollowsTheSystemDefaultLocale) {
 }
 
 TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
+    facts.day = QDate(2025, 3, 9);
     ASSERT_TRUE(StartUp(makeApp()));
     const config::AppState& state = *app->State;
     EXPECT_EQ(app->Link.Port.CommPortNo, 1);
@@ -61,6 +62,8 @@ TEST_F(StartupTest, TakesTheSettingsOfMySetupAndTheStartValues) {
     EXPECT_EQ(state.CurConfig.ChannelCount, 1);
     EXPECT_EQ(state.Versions.CurrentVersion.isEmpty(), false);
     EXPECT_EQ(app->Comm->Info.FirmwareVersion, QStringLiteral("V2.00"));
+    // The default information carries the day the program started.
+    EXPECT_EQ(QByteArray(app->Comm->Info.SerialNumber.raw()), QByteArray("2025030900000001"));
     EXPECT_TRUE(prompts.shown().empty());
 }
 

@@ -12,12 +12,14 @@ public:
     uint32_t userLcid = platform::lcid::EnglishUS;
     uint32_t systemLcid = platform::lcid::EnglishUS;
     platform::OsVersion os;
+    QDate day{2026, 12, 12};
     QString date = QStringLiteral("2026-12-12");
     QString time = QStringLiteral("12:00");
 
     uint32_t userDefaultLcid() const override { return userLcid; }
     uint32_t systemDefaultLcid() const override { return systemLcid; }
     platform::OsVersion osVersion() const override { return os; }
+    QDate today() const override { return day; }
     QString shortDate() const override { return date; }
     QString shortTime() const override { return time; }
 };

@@ -4,6 +4,7 @@
 #include "config/feature_switches.h"
 #include "config/hyper_channels.h"
 #include "config/ui_language.h"
+#include "shell/radio_commands.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,11 +44,20 @@ LinkFixture::LinkFixture()
 
     engine = std::make_unique<radiolink::CommEngine>(
         *state, *comm, session,
-        radiolink::LinkServices{port, ports, timer, prompts, facts, text, processes, password,
-                                mainWindow, {}});
+        radiolink::LinkServices{port, ports, timer, prompts, facts, text, password,
+                                exchangeEnded(prompts)});
 }
 
 LinkFixture::~LinkFixture() = default;
+
+std::function<void(const radiolink::ExchangeReport&)> LinkFixture::exchangeEnded(
+    platform::Prompts& shownWith) {
+    return [this, &shownWith](const radiolink::ExchangeReport& report) {
+        reports.push_back(report);
+        shell::CommitExchange({*state, *comm, shownWith, processes, mainWindow, showEmbeddedInfo},
+                              report);
+    };
+}
 
 QString LinkFixture::lang(int key) const { return config::Lang(state->Language, key); }
 

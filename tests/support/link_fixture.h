@@ -1,7 +1,8 @@
 #pragma once
 // The transfer engine wired to the simulated radio on a virtual clock, with recording
 // doubles for the windows around it, a program folder of its own (language files and
-// mysetup.ini) and the radio on COM1.
+// mysetup.ini) and the radio on COM1. The end of each exchange is recorded and then
+// committed as the program does it.
 #include "config/app_state.h"
 #include "config/main_window_hooks.h"
 #include "link/comm_data.h"
@@ -17,8 +18,10 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace testing_support {
 
@@ -45,11 +48,16 @@ public:
 class RecordingProgress : public radiolink::ProgressView {
 public:
     std::vector<int32_t> values;
+    std::function<void(int32_t)> onValue;  // e.g. to press Cancel part-way
     QString title = QStringLiteral("Read data from radio");
     std::vector<QString> titles;
     bool cancelVisible = false;
     int unloads = 0;
-    void SetProgressValue(int32_t value) override { values.push_back(value); }
+    void SetProgressValue(int32_t value) override {
+        values.push_back(value);
+        if (onValue)
+            onValue(value);
+    }
     QString caption() const override { return title; }
     void setCaption(const QString& caption) override {
         title = caption;
@@ -76,10 +84,18 @@ public:
     ScriptedPassWord password;
     RecordingMainWindow mainWindow;
     RecordingProgress progress;
+    // Stands in for the information viewer at the end of an information read.
+    std::function<void()> showEmbeddedInfo;
+    // How each exchange ended, in order.
+    std::vector<radiolink::ExchangeReport> reports;
     std::unique_ptr<config::AppState> state;
     std::unique_ptr<radiolink::CommData> comm;
     radiolink::LinkSession session;
     std::unique_ptr<radiolink::CommEngine> engine;
+
+    // The engine's report handler for an engine built over these doubles: records the
+    // report, then does the program's steps at the end of an exchange with `prompts`.
+    std::function<void(const radiolink::ExchangeReport&)> exchangeEnded(platform::Prompts& prompts);
 
     QString programDir() const { return dir_.path(); }
     QString mysetup() const { return dir_.path() + QStringLiteral("/language/mysetup.ini"); }
