@@ -67,6 +67,10 @@ inline constexpr BilingualText MsgFileNoChannelFileName{
     u"channel file (.fre) has a name of its own.",
     u"%1的文件名至少需要三个字符，且不能以“fre”结尾，这样它的信道文件（.fre）才能有自己的文件名。"};
 
+// %1 the version of the radio or data file, %2 the path where its program was looked for.
+inline constexpr BilingualText MsgOlderProgramMissing{
+    u"The program for version %1 is not installed beside this one.\r\nIt was looked for at: %2",
+    u"处理版本 %1 的软件没有安装在本软件旁边。\r\n查找位置：%2"};
 inline constexpr BilingualText MsgOverwrite{u"file will be Overwrite,Continue?",
                                             u"文件将被覆盖，是否继续？"};
 inline constexpr BilingualText MsgSaveModified{u"File has been modify,save it now?",
