@@ -28,36 +28,52 @@ void CopySlots(const ChannelArray& from, ChannelArray& to, int count) {
 // on commit, so a failure part-way leaves the target as it was.
 class FileReplacement {
 public:
-    explicit FileReplacement(const QString& path) : file_(path) {}
+    FileReplacement(const QString& path, DocumentFile kind) : file_(path), kind_(kind) {}
 
     bool write(const QByteArray& head) {
         QByteArray content;
         const QFileInfo target(file_.fileName());
         if (target.exists()) {
             if (!target.isWritable())
-                return false;  // replacing it would overrule the user's protection
+                return fail(QFileDevice::PermissionsError);  // the user's protection stands
             QFile existing(file_.fileName());
             if (!existing.open(QIODevice::ReadOnly))
-                return false;
+                return fail(existing.error());
             content = existing.readAll();
             if (existing.error() != QFileDevice::NoError)
-                return false;
+                return fail(existing.error());
         }
         if (content.size() < head.size())
             content.resize(head.size());
         content.replace(0, head.size(), head);
-        return file_.open(QIODevice::WriteOnly) && file_.write(content) == content.size();
+        if (!file_.open(QIODevice::WriteOnly) || file_.write(content) != content.size())
+            return fail(file_.error());
+        return true;
     }
 
-    bool commit() { return file_.commit(); }
+    bool commit() { return file_.commit() || fail(file_.error()); }
     QString path() const { return file_.fileName(); }
+    FileProblem problem() const { return {kind_, WriteFault(path(), error_)}; }
 
 private:
+    bool fail(QFileDevice::FileError error) {
+        error_ = error;
+        return false;
+    }
+
     QSaveFile file_;
+    DocumentFile kind_;
+    QFileDevice::FileError error_ = QFileDevice::NoError;
 };
 
 QString AbsolutePath(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// A channel file needs a name, and one that is not the data file's own.
+bool HasOwnChannelFile(const QString& dataPath) {
+    const QString channelPath = ChannelFileNameOf(dataPath);
+    return !channelPath.isEmpty() && AbsolutePath(channelPath) != AbsolutePath(dataPath);
 }
 
 // A document read from disk, not yet taken into the state.
@@ -66,19 +82,28 @@ struct LoadedDocument {
     ChannelArray channels{};
 };
 
-enum class ReadOutcome { Loaded, Damaged, Refused };
+enum class ReadOutcome { Loaded, Failed, Refused };
+
+struct ReadResult {
+    ReadOutcome outcome;
+    FileProblem problem{};  // why, when Failed
+};
+
+ReadResult Failed(DocumentFile file, FileFault fault) {
+    return {ReadOutcome::Failed, {file, fault}};
+}
 
 // Reads the data file and its channel file into `doc`, asking the version question where
-// needed. Shows the messages of a refused file; the caller reports a damaged one.
-ReadOutcome ReadDocument(AppState& state, const QString& path, LoadedDocument& doc,
-                         platform::Prompts& prompts, platform::Processes& processes) {
+// needed. Shows the messages of a refused file; the caller reports a failed one.
+ReadResult ReadDocument(AppState& state, const QString& path, LoadedDocument& doc,
+                        platform::Prompts& prompts, platform::Processes& processes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ReadOutcome::Damaged;
+        return Failed(DocumentFile::Data, ReadFault(path));
     const qint64 size = file.size();
     QByteArray record = file.read(kDataRecordSize);
     if (file.error() != QFileDevice::NoError)
-        return ReadOutcome::Damaged;
+        return Failed(DocumentFile::Data, ReadFault(path));
     file.close();
 
     QString version = QString::fromLatin1(record.left(4));
@@ -91,7 +116,7 @@ ReadOutcome ReadDocument(AppState& state, const QString& path, LoadedDocument& d
         } else {
             prompts.messageBox(Lang(state.Language, 9065), kAppTitle.toString(),
                                platform::Buttons::Ok, platform::Icon::None);
-            return ReadOutcome::Refused;
+            return {ReadOutcome::Refused};
         }
     }
     const QString program = QString::fromLatin1(kProgramVersion);
@@ -102,29 +127,32 @@ ReadOutcome ReadDocument(AppState& state, const QString& path, LoadedDocument& d
                                platform::Icon::None);
         if (answer == platform::Answer::Yes)
             RunOlderProgram(state.Versions, state.Language, prompts, processes, version);
-        return ReadOutcome::Refused;
+        return {ReadOutcome::Refused};
     }
     // Older files are shorter than the record and are read with its layout, the missing
     // end as zeros; a file that names its version must hold the whole record.
     if (versionInFile && record.size() < kDataRecordSize)
-        return ReadOutcome::Damaged;
+        return Failed(DocumentFile::Data, FileFault::TooShort);
     record.resize(kDataRecordSize, '\0');
     FromFileBytes(record, doc.config);
     doc.config.Version.assign(kProgramVersion);
 
     const int count = doc.config.ChannelCount;
     if (count < 0 || count > kMaxChannels)
-        return ReadOutcome::Damaged;
+        return Failed(DocumentFile::Data, FileFault::Damaged);
     if (count > 0) {
-        const QString channelPath = ChannelFileNameOf(path);
-        if (channelPath.isEmpty() || AbsolutePath(channelPath) == AbsolutePath(path) ||
-            ReadChannelFile(path, count, doc.channels) < count)
-            return ReadOutcome::Damaged;
+        if (!HasOwnChannelFile(path))
+            return Failed(DocumentFile::Data, FileFault::NoChannelFileName);
+        const int read = ReadChannelFile(path, count, doc.channels);
+        if (read < 0)
+            return Failed(DocumentFile::Channel, ReadFault(ChannelFileNameOf(path)));
+        if (read < count)
+            return Failed(DocumentFile::Channel, FileFault::TooShort);
     }
     doc.config.ChannelCount = static_cast<int16_t>(KeepValidChannels(doc.channels, count));
     if (doc.config.Band != 0 && doc.config.Band != 1)
         doc.config.Band = 0;
-    return ReadOutcome::Loaded;
+    return {ReadOutcome::Loaded};
 }
 
 }  // namespace
@@ -156,9 +184,9 @@ void NewFile(AppState& state, MainWindowHooks& hooks) {
 
 bool SaveFile(AppState& state, platform::Prompts& prompts) {
     const QString dataPath = state.CurFileName;
-    const QString channelPath = ChannelFileNameOf(dataPath);
-    if (channelPath.isEmpty() || AbsolutePath(channelPath) == AbsolutePath(dataPath)) {
-        ShowFileError(prompts, state.Language, dataPath);
+    if (!HasOwnChannelFile(dataPath)) {
+        ShowFileError(prompts, state.Language, dataPath,
+                      {DocumentFile::Data, FileFault::NoChannelFileName});
         return false;
     }
 
@@ -171,18 +199,18 @@ bool SaveFile(AppState& state, platform::Prompts& prompts) {
     for (int i = 0; i < count; ++i)
         channelBytes += ToFileBytes(state.ChannelTable[static_cast<std::size_t>(i)]);
 
-    FileReplacement dataFile(dataPath);
-    FileReplacement channelFile(channelPath);
+    FileReplacement dataFile(dataPath, DocumentFile::Data);
+    FileReplacement channelFile(ChannelFileNameOf(dataPath), DocumentFile::Channel);
     for (auto [file, bytes] : {std::pair{&dataFile, ToFileBytes(toSave)},
                                std::pair{&channelFile, channelBytes}}) {
         if (!file->write(bytes)) {
-            ShowFileError(prompts, state.Language, file->path());
+            ShowFileError(prompts, state.Language, file->path(), file->problem());
             return false;
         }
     }
     for (FileReplacement* file : {&dataFile, &channelFile}) {
         if (!file->commit()) {
-            ShowFileError(prompts, state.Language, file->path());
+            ShowFileError(prompts, state.Language, file->path(), file->problem());
             return false;
         }
     }
@@ -194,9 +222,10 @@ bool SaveFile(AppState& state, platform::Prompts& prompts) {
 bool OpenFile(AppState& state, const QString& path, platform::Prompts& prompts,
               platform::Processes& processes, MainWindowHooks& hooks) {
     auto doc = std::make_unique<LoadedDocument>();
-    switch (ReadDocument(state, path, *doc, prompts, processes)) {
-    case ReadOutcome::Damaged:
-        ShowFileError(prompts, state.Language, path);
+    const ReadResult read = ReadDocument(state, path, *doc, prompts, processes);
+    switch (read.outcome) {
+    case ReadOutcome::Failed:
+        ShowFileError(prompts, state.Language, path, read.problem);
         return false;
     case ReadOutcome::Refused:
         return false;

@@ -42,15 +42,16 @@ void RestoreFromSaved(AppState& state);
 void NewFile(AppState& state, MainWindowHooks& hooks);
 
 // Writes the current data to CurFileName and its channel file. On success the saved copy
-// is taken and IsNewFile cleared. On any failure shows the file error, and the data stay
-// modified, IsNewFile as it was, and the files on disk as they were. A data file whose
+// is taken and IsNewFile cleared. On any failure shows the file error with the path of
+// the file that failed and why, and the data stay modified, IsNewFile as it was, and the files on disk as they were. A data file whose
 // channel file would be the data file itself (a name ending in "fre") is refused.
 bool SaveFile(AppState& state, platform::Prompts& prompts);
 
 // Loads the document at `path`. On success CurFileName := path, the current and saved
 // data hold the file's content, IsNewFile := 0 and the main window redraws its list.
 // Never ends the program; nothing changes (CurFileName included) when the file
-//  - cannot be read or is damaged (file error shown),
+//  - cannot be read or is damaged (file error shown: the path, then which of the two
+//    files failed and why),
 //  - has no version text and an unknown length (language key 9065 shown),
 //  - has a version this program does not accept (the version question; on Yes the older
 //    program is started and this one ends through `processes`).

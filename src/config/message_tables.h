@@ -36,6 +36,41 @@ inline constexpr BilingualText MsgRadioStunned{u"Radio is fainted,can't be writt
 inline constexpr BilingualText MsgBandWrong{u"Frequencys is wrong!", u"频段类型错误！"};
 inline constexpr BilingualText MsgClearAll{u"All data will be cleared.", u"所有数据将被清空。"};
 inline constexpr BilingualText MsgFileError{u"file error.", u"文件错误。"};
+
+// The cause line of a file error: a sentence about one file of the document, whose name
+// (MsgDataFileKind or MsgChannelFileKind) takes the place of %1.
+inline constexpr BilingualText MsgDataFileKind{u"The data file (.dat)", u"数据文件（.dat）"};
+inline constexpr BilingualText MsgChannelFileKind{u"The channel file (.fre)", u"信道文件（.fre）"};
+inline constexpr BilingualText MsgFileMissing{u"%1 does not exist.", u"%1不存在。"};
+inline constexpr BilingualText MsgFileNotAFile{u"%1 is a folder, not a file.",
+                                               u"%1是一个文件夹，不是文件。"};
+inline constexpr BilingualText MsgFileNoReadPermission{
+    u"%1 cannot be read: you have no permission to read it.", u"%1无法读取：您没有读取它的权限。"};
+inline constexpr BilingualText MsgFileUnreadable{u"%1 cannot be read.", u"%1无法读取。"};
+inline constexpr BilingualText MsgFileTooShort{u"%1 is too short: it is damaged or incomplete.",
+                                               u"%1太短：文件已损坏或不完整。"};
+inline constexpr BilingualText MsgFileDamaged{
+    u"%1 is damaged: its channel count is not from 0 to 758.",
+    u"%1已损坏：其中的信道数不在 0 到 758 之间。"};
+inline constexpr BilingualText MsgFileNoWritePermission{
+    u"%1 cannot be written: you have no permission to change it.",
+    u"%1无法写入：您没有修改它的权限。"};
+inline constexpr BilingualText MsgFileFolderMissing{u"%1 cannot be written: its folder does not exist.",
+                                                    u"%1无法写入：所在文件夹不存在。"};
+inline constexpr BilingualText MsgFileFolderReadOnly{u"%1 cannot be written: its folder is read-only.",
+                                                     u"%1无法写入：所在文件夹是只读的。"};
+inline constexpr BilingualText MsgFileDiskFull{u"%1 cannot be written: the disk is full.",
+                                               u"%1无法写入：磁盘已满。"};
+inline constexpr BilingualText MsgFileUnwritable{u"%1 cannot be written.", u"%1无法写入。"};
+inline constexpr BilingualText MsgFileNoChannelFileName{
+    u"%1 needs a name of at least three characters that does not end in \"fre\", so that its "
+    u"channel file (.fre) has a name of its own.",
+    u"%1的文件名至少需要三个字符，且不能以“fre”结尾，这样它的信道文件（.fre）才能有自己的文件名。"};
+
+// %1 the version of the radio or data file, %2 the path where its program was looked for.
+inline constexpr BilingualText MsgOlderProgramMissing{
+    u"The program for version %1 is not installed beside this one.\r\nIt was looked for at: %2",
+    u"处理版本 %1 的软件没有安装在本软件旁边。\r\n查找位置：%2"};
 inline constexpr BilingualText MsgOverwrite{u"file will be Overwrite,Continue?",
                                             u"文件将被覆盖，是否继续？"};
 inline constexpr BilingualText MsgSaveModified{u"File has been modify,save it now?",

@@ -4,6 +4,7 @@
 #include "config/app_title.h"
 #include "config/code_text.h"
 #include "config/file_error.h"
+#include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "platform/numbers.h"
 #include "platform/processes.h"
@@ -11,6 +12,7 @@
 #include "platform/prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -136,6 +138,14 @@ HandOver RunOlderProgram(const VersionTable& table, const UiLanguage& language,
         closeCommPort();
     if (!processes.startDetached(path)) {
         // This program goes on: the user still has the document that was open.
+        if (!QFileInfo::exists(path)) {
+            prompts.messageBox(MsgOlderProgramMissing.text(language.LangIndex)
+                                   .arg(VersionDisplayText(dataVersion),
+                                        QDir::toNativeSeparators(path)),
+                               kAppTitle.toString(), platform::Buttons::Ok,
+                               platform::Icon::Exclamation);
+            return HandOver::NotInstalled;
+        }
         ShowFileError(prompts, language, path);
         return HandOver::StartFailed;
     }

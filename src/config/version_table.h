@@ -73,9 +73,10 @@ QString OlderProgramPath(const QString& programDir, const QString& olderVersion,
                          const QString& executableName = OwnExecutableName());
 
 enum class HandOver {
-    NoneListed,   // key 9063 was shown; the caller goes on as after No
-    StartFailed,  // the older program could not be started; a file error was shown
-    Started,      // the older program runs and this process has been ended
+    NoneListed,    // key 9063 was shown; the caller goes on as after No
+    NotInstalled,  // there is no older program where it belongs; that was shown with the path
+    StartFailed,   // the older program is there but could not be started; a file error was shown
+    Started,       // the older program runs and this process has been ended
 };
 
 // Starts the older program that handles `dataVersion` and ends this program with exit

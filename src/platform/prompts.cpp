@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <vector>
 
 namespace platform {
 
@@ -21,34 +22,82 @@ QString QtFileFilter(const QString& programFilter) {
     return filters.join(QLatin1String(";;"));
 }
 
+namespace {
+
+struct ButtonText {
+    Answer answer;
+    QMessageBox::StandardButton standard;
+    const char16_t* english;
+    const char16_t* chinese;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {Answer::Ok, QMessageBox::Ok, u"OK", u"确定"},
+    {Answer::Cancel, QMessageBox::Cancel, u"Cancel", u"取消"},
+    {Answer::Yes, QMessageBox::Yes, u"&Yes", u"是(&Y)"},
+    {Answer::No, QMessageBox::No, u"&No", u"否(&N)"},
+    {Answer::Retry, QMessageBox::Retry, u"&Retry", u"重试(&R)"},
+};
+
+const ButtonText& TextOf(Answer answer) {
+    for (const ButtonText& button : kButtonTexts)
+        if (button.answer == answer)
+            return button;
+    return kButtonTexts[0];
+}
+
+std::vector<Answer> AnswersOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::Icon QtIconOf(Icon icon) {
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString ButtonCaption(Answer button, int langIndex) {
+    const ButtonText& text = TextOf(button);
+    return QString::fromUtf16(langIndex == 2 ? text.chinese : text.english);
+}
+
+void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title,
+                     Buttons buttons, Icon icon, int langIndex) {
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QtIconOf(icon));
+    const std::vector<Answer> answers = AnswersOf(buttons);
+    QMessageBox::StandardButtons set;
+    for (Answer answer : answers)
+        set |= TextOf(answer).standard;
+    box.setStandardButtons(set);
+    for (Answer answer : answers)
+        box.button(TextOf(answer).standard)->setText(ButtonCaption(answer, langIndex));
+}
+
 Answer QtPrompts::messageBox(const QString& text, const QString& title, Buttons buttons,
                              Icon icon) {
     QMessageBox box(parent_);
-    box.setWindowTitle(title);
-    box.setText(text);
-    switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    }
-    switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    default: return Answer::Cancel;
-    }
+    SetUpMessageBox(box, text, title, buttons, icon, langIndex_ ? langIndex_() : 1);
+    const int result = box.exec();
+    for (const ButtonText& button : kButtonTexts)
+        if (result == button.standard)
+            return button.answer;
+    return Answer::Cancel;  // closed without a button
 }
 
 std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request) {

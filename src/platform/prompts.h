@@ -3,9 +3,11 @@
 // windows. The program talks only to this interface; production shows real dialogs,
 // tests answer from a script and record what was asked.
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -38,10 +40,24 @@ public:
 // Converts "Name (*.ext)|*.ext|Other (*.o)|*.o" into Qt's "Name (*.ext);;Other (*.o)".
 QString QtFileFilter(const QString& programFilter);
 
+// The caption of the button that gives `button`, in the interface language `langIndex`
+// (1 English, 2 Chinese; any other index gives English). Built in, so that it does not
+// depend on Qt's translations being installed.
+QString ButtonCaption(Answer button, int langIndex);
+
+// Sets `box` up as QtPrompts shows it: title, text, icon, and the buttons of the set
+// captioned in the interface language.
+void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title,
+                     Buttons buttons, Icon icon, int langIndex);
+
 // Message boxes and dialogs on screen.
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+
+    // Where the boxes learn the interface language (1 English, 2 Chinese) each time one
+    // is shown, as it may change while the program runs; English until it is set.
+    void setLanguageSource(std::function<int()> langIndex) { langIndex_ = std::move(langIndex); }
 
     Answer messageBox(const QString& text, const QString& title, Buttons buttons,
                       Icon icon) override;
@@ -51,6 +67,7 @@ public:
 
 private:
     QWidget* parent_;
+    std::function<int()> langIndex_;
 };
 
 }  // namespace platform

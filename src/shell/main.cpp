@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     platform::HostPortCatalogue ports(platform::DefaultPortBindingsFile());
     shell::ShellApp app(QCoreApplication::applicationDirPath(),
                         {facts, prompts, userSettings, processes, ports});
+    prompts.setLanguageSource([&app] { return int{app.State->Language.LangIndex}; });
     if (!shell::StartUp(app))
         return shell::kStartupFailedExitCode;
 

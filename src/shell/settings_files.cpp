@@ -1,5 +1,6 @@
 #include "shell/settings_files.h"
 
+#include "config/ui_language.h"
 #include "platform/numbers.h"
 #include "platform/profile_file.h"
 
@@ -32,6 +33,18 @@ std::optional<int16_t> ToInt16(const QString& text) {
 
 QString SettingFilePath(const QString& programDir) {
     return programDir + QStringLiteral("/Setting.ini");
+}
+
+QString UnreadableLanguageFile(const config::UiLanguage& language) {
+    config::UiLanguage other = language;
+    config::SetLanguage(other, language.LangIndex == config::kLangChinese ? config::kLangEnglish
+                                                                          : config::kLangChinese);
+    for (const QString& path : {config::LangFile(language), config::LangFile(other)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return path;
+    }
+    return QString();
 }
 
 std::variant<MySetup, MySetupError> ReadMySetup(const QString& path) {

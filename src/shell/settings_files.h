@@ -1,14 +1,24 @@
 #pragma once
 // The start-up settings files of the program folder: "language/mysetup.ini" (text, section
-// "language") and "Setting.ini" (one 8-byte record of four 16-bit feature flags).
+// "language") and "Setting.ini" (one 8-byte record of four 16-bit feature flags), and the
+// check that the language files are there.
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <variant>
 
+namespace config {
+struct UiLanguage;
+}
+
 namespace shell {
 
 QString SettingFilePath(const QString& programDir);
+
+// The first language file, the one of `language` before the other, that is missing or
+// cannot be opened for reading; empty when both can be read. Without them every menu
+// and caption would be blank, the language dialog's included.
+QString UnreadableLanguageFile(const config::UiLanguage& language);
 
 // The values of mysetup.ini. "Skin" is read and not used.
 struct MySetup {

@@ -28,13 +28,22 @@ constexpr config::BilingualText kMySetupBadKey{
     u"-32768 to 32767 is needed.\r\nCorrect the file, then start the program again.",
     u"设置文件“%1”中“%2”的值无效：需要 -32768 到 32767 之间的整数。\r\n"
     u"请修改该文件，然后重新启动程序。"};
+// Built in: the language files are what is missing.
+constexpr config::BilingualText kLanguageFileMissing{
+    u"The language file \"%1\" is missing or cannot be read.\r\n"
+    u"Restore the file from the program's installation, then start the program again.",
+    u"语言文件“%1”不存在或无法读取。\r\n请从程序的安装文件中恢复该文件，然后重新启动程序。"};
+
+// Tells why the program cannot start.
+void ReportStartupError(ShellApp& app, const QString& text) {
+    app.Services.prompts.messageBox(text, config::kAppTitle.toString(), platform::Buttons::Ok,
+                                    platform::Icon::Exclamation);
+}
 
 void ReportMySetupError(ShellApp& app, const QString& path, const MySetupError& error) {
     const int16_t lang = app.State->Language.LangIndex;
-    const QString text = error.key.isEmpty() ? kMySetupMissing.text(lang).arg(path)
-                                             : kMySetupBadKey.text(lang).arg(path, error.key);
-    app.Services.prompts.messageBox(text, config::kAppTitle.toString(), platform::Buttons::Ok,
-                                    platform::Icon::Exclamation);
+    ReportStartupError(app, error.key.isEmpty() ? kMySetupMissing.text(lang).arg(path)
+                                                : kMySetupBadKey.text(lang).arg(path, error.key));
 }
 
 }  // namespace
@@ -66,6 +75,10 @@ bool StartUp(ShellApp& app) {
     const auto read = ReadMySetup(setupPath);
     if (const auto* error = std::get_if<MySetupError>(&read)) {
         ReportMySetupError(app, setupPath, *error);
+        return false;
+    }
+    if (const QString language = UnreadableLanguageFile(state.Language); !language.isEmpty()) {
+        ReportStartupError(app, kLanguageFileMissing.text(state.Language.LangIndex).arg(language));
         return false;
     }
     const MySetup& setup = std::get<MySetup>(read);

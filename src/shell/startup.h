@@ -11,8 +11,9 @@ struct ShellApp;
 // ports that exist and written back), the defaults of every data block, the built-in
 // texts, the batch item selection and the feature flags from Setting.ini.
 //
-// False when mysetup.ini is missing or unusable: the user has been told which file and
-// key, nothing has been written, and the program must end before its window opens.
+// False when mysetup.ini is missing or unusable, or a language file is missing or cannot
+// be read: the user has been told which file (and key), nothing has been written, and the
+// program must end before its window opens.
 bool StartUp(ShellApp& app);
 
 // The steps of shutdown that follow the main window's own: Setting.ini is written back.

@@ -1,6 +1,7 @@
 // The data file and its channel file: save and open, the version paths, and every way a
 // save or an open can fail without losing or corrupting anything.
 #include "config/data_file.h"
+#include "config/file_error.h"
 #include "config/modified.h"
 #include "config/new_file_data.h"
 #include "config/record_io.h"
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace config;
 using testing_support::DocumentFixture;
@@ -39,8 +41,10 @@ protected:
         addChannels(numbers);
         ASSERT_TRUE(save(name));
     }
-    QString fileError(const QString& file) const {
-        return QStringLiteral("file error.\r\n") + QDir::toNativeSeparators(file);
+    // The file error of `file`, with the line that says which file failed and why.
+    QString fileError(const QString& file, const char* cause) const {
+        return QStringLiteral("file error.\r\n") + QDir::toNativeSeparators(file) +
+               QStringLiteral("\r\n") + QString::fromUtf8(cause);
     }
     // The document as the user sees it: what must not change when an open is refused.
     struct Snapshot {
@@ -141,19 +145,25 @@ TEST_F(DataFile, FailedSaveShowsTheErrorKeepsTheFilesAndLeavesTheDataModified) {
         QString target;
         std::function<void()> prepare;
         QString failingFile;
+        const char* cause;
     };
+    const char* const kNoOwnName =
+        "The data file (.dat) needs a name of at least three characters that does not end in "
+        "\"fre\", so that its channel file (.fre) has a name of its own.";
     const std::vector<Case> cases = {
         {"folder does not exist", path(QStringLiteral("missing/abc.dat")), [] {},
-         path(QStringLiteral("missing/abc.dat"))},
+         path(QStringLiteral("missing/abc.dat")),
+         "The data file (.dat) cannot be written: its folder does not exist."},
         {"channel file cannot be written", path(QStringLiteral("abc.dat")),
          [this] {
              QFile::remove(path(QStringLiteral("abc.fre")));
              QDir().mkdir(path(QStringLiteral("abc.fre")));
          },
-         path(QStringLiteral("abc.fre"))},
+         path(QStringLiteral("abc.fre")), "The channel file (.fre) is a folder, not a file."},
         {"channel file would be the data file", path(QStringLiteral("x.fre")), [] {},
-         path(QStringLiteral("x.fre"))},
-        {"no channel file name", path(QStringLiteral("ab")), [] {}, path(QStringLiteral("ab"))},
+         path(QStringLiteral("x.fre")), kNoOwnName},
+        {"no channel file name", path(QStringLiteral("ab")), [] {}, path(QStringLiteral("ab")),
+         kNoOwnName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +173,7 @@ TEST_F(DataFile, FailedSaveShowsTheErrorKeepsTheFilesAndLeavesTheDataModified) {
         state->CurFileName = c.target;
         EXPECT_FALSE(SaveFile(*state, prompts));
         ASSERT_EQ(prompts.messageTexts().size(), 1u);
-        EXPECT_EQ(prompts.messageTexts()[0], fileError(c.failingFile));
+        EXPECT_EQ(prompts.messageTexts()[0], fileError(c.failingFile, c.cause));
         EXPECT_TRUE(IsModified(*state));
         EXPECT_EQ(state->IsNewFile, -1);
         EXPECT_EQ(state->SavedConfig.ChannelCount, 2);
@@ -229,21 +239,27 @@ TEST_F(DataFile, DamagedOrMissingFilesShowTheFileErrorAndKeepTheDocument) {
         const char* what;
         QString name;
         std::function<void()> prepare;
+        const char* cause;
     };
     const std::vector<Case> cases = {
-        {"mistyped name", QStringLiteral("nosuch.dat"), [] {}},
-        {"a folder", QStringLiteral("folder.dat"), [&] { QDir().mkdir(path(QStringLiteral("folder.dat"))); }},
+        {"mistyped name", QStringLiteral("nosuch.dat"), [] {}, "The data file (.dat) does not exist."},
+        {"a folder", QStringLiteral("folder.dat"), [&] { QDir().mkdir(path(QStringLiteral("folder.dat"))); },
+         "The data file (.dat) is a folder, not a file."},
         {"ChannelCount 900", QStringLiteral("many.dat"),
-         [&] { writeDocument(path(QStringLiteral("many.dat")), tooMany, {}); }},
+         [&] { writeDocument(path(QStringLiteral("many.dat")), tooMany, {}); },
+         "The data file (.dat) is damaged: its channel count is not from 0 to 758."},
         {"channel file shorter than the count", QStringLiteral("short.dat"),
          [&] {
              writeBytes(path(QStringLiteral("short.dat")), good);
              writeBytes(path(QStringLiteral("short.fre")), goodChannels.left(2 * 89 + 50));
-         }},
+         },
+         "The channel file (.fre) is too short: it is damaged or incomplete."},
         {"channel file missing", QStringLiteral("lone.dat"),
-         [&] { writeBytes(path(QStringLiteral("lone.dat")), good); }},
+         [&] { writeBytes(path(QStringLiteral("lone.dat")), good); },
+         "The channel file (.fre) does not exist."},
         {"V200 record cut short", QStringLiteral("cut.dat"),
-         [&] { writeBytes(path(QStringLiteral("cut.dat")), good.left(13000)); }},
+         [&] { writeBytes(path(QStringLiteral("cut.dat")), good.left(13000)); },
+         "The data file (.dat) is too short: it is damaged or incomplete."},
     };
     state->CurConfig.ChannelCount = 0;
     addChannels({42});
@@ -256,7 +272,7 @@ TEST_F(DataFile, DamagedOrMissingFilesShowTheFileErrorAndKeepTheDocument) {
         prompts.answer(Answer::Ok);
         EXPECT_FALSE(open(c.name));
         ASSERT_EQ(prompts.messageTexts().size(), 1u);
-        EXPECT_EQ(prompts.messageTexts()[0], fileError(path(c.name)));
+        EXPECT_EQ(prompts.messageTexts()[0], fileError(path(c.name), c.cause));
         expectUnchanged(*before);
         EXPECT_TRUE(processes.exitCodes.empty());  // the program goes on
     }
@@ -264,6 +280,101 @@ TEST_F(DataFile, DamagedOrMissingFilesShowTheFileErrorAndKeepTheDocument) {
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nosuch.dat"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nosuch.fre"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("lone.fre"))));
+}
+
+// Permissions and read-only folders: root reads and writes regardless, so these causes
+// show only for an ordinary user.
+TEST_F(DataFile, PermissionsAndReadOnlyFoldersAreNamedAsTheCause) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, who may read and write any file and folder: "
+                        "no permission or read-only cause can occur";
+    saveChannels(QStringLiteral("perm.dat"), {1, 2});
+    QDir().mkdir(path(QStringLiteral("ro")));
+    const QString data = path(QStringLiteral("perm.dat"));
+    const QString channels = path(QStringLiteral("perm.fre"));
+    const QByteArray dataBefore = fileBytes(data);
+    const QByteArray channelsBefore = fileBytes(channels);
+    constexpr auto kReadOnly = QFile::ReadOwner | QFile::ExeOwner;
+    constexpr auto kWriteOnly = QFile::WriteOwner;
+
+    struct Case {
+        const char* what;
+        QString restricted;
+        QFile::Permissions permissions;
+        std::function<bool()> run;
+        QString shownPath;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"open, data file unreadable", data, kWriteOnly, [&] { return open(QStringLiteral("perm.dat")); },
+         data, "The data file (.dat) cannot be read: you have no permission to read it."},
+        {"open, channel file unreadable", channels, kWriteOnly,
+         [&] { return open(QStringLiteral("perm.dat")); }, data,
+         "The channel file (.fre) cannot be read: you have no permission to read it."},
+        {"save, data file read-only", data, kReadOnly, [&] { return save(QStringLiteral("perm.dat")); },
+         data, "The data file (.dat) cannot be written: you have no permission to change it."},
+        {"save, channel file read-only", channels, kReadOnly,
+         [&] { return save(QStringLiteral("perm.dat")); }, channels,
+         "The channel file (.fre) cannot be written: you have no permission to change it."},
+        {"save into a read-only folder", path(QStringLiteral("ro")), kReadOnly,
+         [&] { return save(QStringLiteral("ro/new.dat")); }, path(QStringLiteral("ro/new.dat")),
+         "The data file (.dat) cannot be written: its folder is read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QFile::Permissions before = QFile::permissions(c.restricted);
+        ASSERT_TRUE(QFile::setPermissions(c.restricted, c.permissions));
+        prompts.clear();
+        prompts.answer(Answer::Ok);
+        EXPECT_FALSE(c.run());
+        QFile::setPermissions(c.restricted, before);
+        ASSERT_EQ(prompts.messageTexts().size(), 1u);
+        EXPECT_EQ(prompts.messageTexts()[0], fileError(c.shownPath, c.cause));
+        EXPECT_EQ(fileBytes(data), dataBefore);
+        EXPECT_EQ(fileBytes(channels), channelsBefore);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("ro/new.dat"))));
+}
+
+// A full disk cannot be had in a test: Qt's report of a write that found no room, and what
+// the message makes of it.
+TEST_F(DataFile, ANoRoomReportReadsAsAFullDisk) {
+    QFile full(QStringLiteral("/dev/full"));
+    if (full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        EXPECT_EQ(full.write("x", 1), -1);
+        EXPECT_EQ(full.error(), QFileDevice::ResourceError) << "how Qt reports ENOSPC";
+    }
+    const QString target = path(QStringLiteral("abc.dat"));
+    EXPECT_EQ(WriteFault(target, QFileDevice::ResourceError), FileFault::DiskFull);
+    EXPECT_EQ(WriteFault(target, QFileDevice::WriteError), FileFault::Unwritable);
+    EXPECT_EQ(FileFaultText(state->Language, {DocumentFile::Channel, FileFault::DiskFull}),
+              QStringLiteral("The channel file (.fre) cannot be written: the disk is full."));
+}
+
+TEST_F(DataFile, CausesFollowTheInterfaceLanguage) {
+    SetLanguage(state->Language, kLangChinese);
+    saveChannels(QStringLiteral("lone.dat"), {1});
+    QFile::remove(path(QStringLiteral("lone.fre")));
+    prompts.answer(Answer::Ok);
+    EXPECT_FALSE(open(QStringLiteral("lone.dat")));
+    EXPECT_EQ(prompts.messageTexts(),
+              std::vector<QString>{QStringLiteral("文件错误。\r\n") +
+                                   QDir::toNativeSeparators(path(QStringLiteral("lone.dat"))) +
+                                   QStringLiteral("\r\n信道文件（.fre）不存在。")});
+
+    // Every cause names its file in both languages.
+    for (int fault = 0; fault <= static_cast<int>(FileFault::NoChannelFileName); ++fault) {
+        for (const int16_t lang : {kLangEnglish, kLangChinese}) {
+            SetLanguage(state->Language, lang);
+            for (const auto& [file, name] :
+                 {std::pair{DocumentFile::Data, QStringLiteral(".dat")},
+                  std::pair{DocumentFile::Channel, QStringLiteral(".fre")}}) {
+                const QString text =
+                    FileFaultText(state->Language, {file, static_cast<FileFault>(fault)});
+                EXPECT_TRUE(text.contains(name) && !text.contains(u'%')) << fault << ' ' << lang;
+            }
+        }
+    }
 }
 
 TEST_F(DataFile, BadChannelNumbersAreDroppedAndABadBandReadsAsZero) {

@@ -5,6 +5,7 @@
 #include "config/modified.h"
 #include "config/new_file_data.h"
 #include "config/record_io.h"
+#include "config/version_table.h"
 #include "support/bytes.h"
 #include "support/document_fixture.h"
 #include "support/qt_printers.h"
@@ -292,6 +293,30 @@ TEST_F(Templates, ShippedTemplatesOpenAsDataFiles) {
     NewFileData(*state);
     EXPECT_EQ(channelNumbers(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(state->CurBand, 1);
+}
+
+// The radio identifies itself as "WM319KE"; the identification stores that text as the
+// model code. New must not fall back to the fixed template's single channel afterwards.
+TEST_F(Templates, NewGivesTheSameDocumentBeforeAndAfterTheRadioIdentifiesItself) {
+    state->Language.ProgramDir = QStringLiteral(ZT_PROGRAM_DIR);
+    for (int band : {0, 1}) {
+        SCOPED_TRACE(band);
+        setBand(band);
+        state->ModelCode = QString::fromLatin1(kProgramModelCode);
+        NewFileData(*state);
+        const RadioConfig before = state->CurConfig;
+        const ChannelArray channelsBefore = state->ChannelTable;
+        ASSERT_EQ(channelNumbers(), (std::vector<int>{1, 2, 3, 4}));
+
+        state->ModelCode = QStringLiteral("WM319KE");
+        ASSERT_TRUE(QFileInfo(ModelTemplatePath(*state)).isFile()) << ModelTemplatePath(*state).toStdString();
+        NewFileData(*state);
+        EXPECT_TRUE(state->CurConfig == before);
+        EXPECT_TRUE(std::equal(state->ChannelTable.begin(),
+                               state->ChannelTable.begin() + state->CurConfig.ChannelCount,
+                               channelsBefore.begin()));
+        EXPECT_FALSE(IsModified(*state));
+    }
 }
 
 }  // namespace

@@ -127,7 +127,27 @@ TEST_F(HandOverTest, NothingListedOrNothingStartedKeepsThisProgram) {
     EXPECT_EQ(run("V101"), HandOver::NoneListed);
     EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{Lang(state->Language, 9063)});
 
+    // Not installed beside this one: said so, with where it was looked for.
     processes.canStart = false;
+    const QString older = root.path() + L("/V100/") + OwnExecutableName();
+    const std::pair<int16_t, QString> notInstalled[] = {
+        {kLangEnglish, L("The program for version V1.00 is not installed beside this one.\r\n"
+                         "It was looked for at: ") + older},
+        {kLangChinese, QStringLiteral("处理版本 V1.00 的软件没有安装在本软件旁边。\r\n查找位置：") + older},
+    };
+    for (const auto& [lang, text] : notInstalled) {
+        SetLanguage(state->Language, lang);
+        prompts.clear();
+        prompts.answer(platform::Answer::Ok);
+        EXPECT_EQ(run("V100"), HandOver::NotInstalled);
+        EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{text});
+        EXPECT_EQ(prompts.shown()[0].icon, platform::Icon::Exclamation);
+    }
+
+    // There but not startable: the file error with its path.
+    SetLanguage(state->Language, kLangEnglish);
+    QDir().mkpath(root.path() + L("/V100"));
+    writeBytes(older, QByteArray("#!/bin/false\n"));
     prompts.clear();
     prompts.answer(platform::Answer::Ok);
     EXPECT_EQ(run("V100"), HandOver::StartFailed);

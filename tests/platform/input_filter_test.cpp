@@ -38,6 +38,27 @@ void typeText(QLineEdit* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Pastes `text` through the Paste item of the box's own context menu; false when the
+// menu or its item is missing.
+bool pasteFromContextMenu(QLineEdit& box, const QString& text) {
+    box.resize(200, 30);
+    testing_support::ShowActive(box);
+    QGuiApplication::clipboard()->setText(text);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().contains("Paste"))
+            paste = action;
+    if (paste)
+        paste->trigger();
+    menu->close();
+    return paste != nullptr;
+}
+
 }  // namespace
 
 TEST(InputFilter, TypedCharactersOfEachSet) {
@@ -104,21 +125,53 @@ TEST(InputFilter, PasteGoesThroughTheFilterAndTheLengthLimit) {
 TEST(InputFilter, ContextMenuPasteGoesThroughTheFilter) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = FrequencyChar, .maxLength = 8});
-    box.resize(200, 30);
-    testing_support::ShowActive(box);
-    QGuiApplication::clipboard()->setText("145 .125 MHz.75");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().contains("Paste"))
-            paste = action;
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menu->close();
+    ASSERT_TRUE(pasteFromContextMenu(box, "145 .125 MHz.75"));
     EXPECT_EQ(box.text(), "145.125.");
+}
+
+// The grid's frequency editors: a decimal comma is the program's decimal point, however
+// it comes, instead of vanishing and leaving "1455".
+TEST(InputFilter, FrequencyCommaBecomesThePointTypedPastedOrComposed) {
+    const InputRules gridFrequency{.accept = FrequencyChar, .maxLength = 9};
+    {
+        QLineEdit box;
+        InstallInputFilter(&box, gridFrequency);
+        QTest::keyClicks(&box, "145,5");
+        EXPECT_EQ(box.text(), "145.5") << "typed";
+    }
+    {
+        QLineEdit box;
+        InstallInputFilter(&box, gridFrequency);
+        ASSERT_TRUE(pasteFromContextMenu(box, "145,5"));
+        EXPECT_EQ(box.text(), "145.5") << "pasted from the context menu";
+    }
+    {
+        QLineEdit box;
+        InstallInputFilter(&box, {.accept = FrequencyChar, .maxLength = 9, .clipboardKeys = true});
+        QGuiApplication::clipboard()->setText("438,125");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "438.125") << "pasted with the keyboard where a box lets it";
+    }
+    {
+        QLineEdit box;
+        InstallInputFilter(&box, gridFrequency);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("145,5"));
+        QApplication::sendEvent(&box, &commit);
+        EXPECT_EQ(box.text(), "145.5") << "committed by an input method";
+    }
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QLineEdit box;
+        InstallInputFilter(&box, gridFrequency);
+        box.resize(200, 30);
+        testing_support::ShowActive(box);
+        QGuiApplication::clipboard()->setText("145,5", QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 15));
+        EXPECT_EQ(box.text(), "145.5") << "middle-click paste";
+    }
+    // Other sets keep refusing the comma.
+    EXPECT_TRUE(DigitChar(QLatin1Char(',')).isNull());
+    EXPECT_TRUE(HexChar(QLatin1Char(',')).isNull());
 }
 
 TEST(InputFilter, MiddleClickPasteGoesThroughTheFilter) {

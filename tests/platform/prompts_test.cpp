@@ -1,7 +1,11 @@
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -93,4 +97,77 @@ TEST(Prompts, FileFilterInQtForm) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtFileFilter(QString::fromUtf8(c.program)), QString::fromUtf8(c.qt)) << c.program;
+}
+
+namespace {
+
+// The captions of a box's buttons, sorted: the order of QMessageBox::buttons() is not
+// the order on screen.
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+QStringList Sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+TEST(QtPrompts, ButtonsFollowTheInterfaceLanguage) {
+    struct Case {
+        Buttons buttons;
+        QStringList english;
+        QStringList chinese;
+    };
+    const Case cases[] = {
+        {Buttons::Ok, {"OK"}, {"确定"}},
+        {Buttons::OkCancel, {"OK", "Cancel"}, {"确定", "取消"}},
+        {Buttons::YesNo, {"&Yes", "&No"}, {"是(&Y)", "否(&N)"}},
+        {Buttons::YesNoCancel, {"&Yes", "&No", "Cancel"}, {"是(&Y)", "否(&N)", "取消"}},
+        {Buttons::RetryCancel, {"&Retry", "Cancel"}, {"重试(&R)", "取消"}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [lang, expected] : {std::pair{1, c.english}, std::pair{2, c.chinese}}) {
+            QMessageBox box;
+            SetUpMessageBox(box, "Text", "Title", c.buttons, Icon::Question, lang);
+            EXPECT_EQ(ButtonTexts(box), Sorted(expected)) << lang;
+            EXPECT_EQ(box.text(), "Text");
+            EXPECT_EQ(box.windowTitle(), "Title");
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+        }
+    }
+}
+
+// The production prompt, shown for real: its buttons carry the language that the source
+// gives at that moment, and the button pressed is the answer.
+TEST(QtPrompts, ShownBoxAsksTheLanguageAndAnswersWithThePressedButton) {
+    int langIndex = 1;
+    QtPrompts prompts;
+    prompts.setLanguageSource([&langIndex] { return langIndex; });
+    const auto pressWhenShown = [](QStringList& shownTexts, const QString& press) {
+        QTimer::singleShot(0, [&shownTexts, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownTexts = ButtonTexts(*box);
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press)
+                    button->click();
+        });
+    };
+
+    QStringList shown;
+    pressWhenShown(shown, "&No");
+    EXPECT_EQ(prompts.messageBox("Save?", "T", Buttons::YesNoCancel, Icon::Question), Answer::No);
+    EXPECT_EQ(shown, Sorted({"&Yes", "&No", "Cancel"}));
+
+    langIndex = 2;  // the language dialog switched to Chinese
+    pressWhenShown(shown, "重试(&R)");
+    EXPECT_EQ(prompts.messageBox("重试?", "T", Buttons::RetryCancel, Icon::Exclamation),
+              Answer::Retry);
+    EXPECT_EQ(shown, Sorted({"重试(&R)", "取消"}));
 }

@@ -167,7 +167,7 @@ TEST(GridEditing, TextEditorsLetThroughOnlyTheirCharacters) {
         QString kept;
     };
     const std::vector<Case> cases = {
-        {1, QStringLiteral("1a4-5,.6 7"), QStringLiteral("145.67")},
+        {1, QStringLiteral("1a4-5,6 7"), QStringLiteral("145.67")},  // "," is the decimal point
         {2, QStringLiteral("4x3+0.1234567"), QStringLiteral("430.12345")},  // 9 at most
         {3, QStringLiteral("A\\b~c d中e1234"), QStringLiteral("Abc de1")},  // 7 at most
     };

@@ -6,6 +6,7 @@
 #include "support/qt_printers.h"
 
 #include <clocale>
+#include <unistd.h>
 
 using shell::StartUp;
 using shell_testing::kStandardSetup;
@@ -178,6 +179,68 @@ TEST_F(StartupTest, UnusableMySetupEndsStartUpWithAMessageAndWritesNothing) {
         EXPECT_FALSE(exists(QStringLiteral("Setting.ini")));
         EXPECT_FALSE(exists(QStringLiteral("BatchFun.ini")));
     }
+}
+
+// Without its language files the program would open with blank menus and no way to the
+// language dialog: it says which file and ends, as for an unusable mysetup.ini.
+TEST_F(StartupTest, MissingOrUnreadableLanguageFileEndsStartUpAndWritesNothing) {
+    struct Case {
+        const char* what;
+        const char* file;
+        bool asFolder;  // a folder in the file's place, else no file at all
+        uint32_t systemLcid;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"English interface, its file missing", "english.ini", false, platform::lcid::EnglishUS,
+         "The language file \"%1\" is missing or cannot be read.\r\n"
+         "Restore the file from the program's installation, then start the program again."},
+        {"English interface, the other file missing", "chinese.ini", false,
+         platform::lcid::EnglishUS, "The language file \"%1\" is missing"},
+        {"Chinese interface, a folder in its place", "chinese.ini", true,
+         platform::lcid::ChineseSimplified, "语言文件“%1”不存在或无法读取。\r\n"},
+        {"Chinese interface, the other file missing", "english.ini", false,
+         platform::lcid::ChineseSimplified, "语言文件“%1”不存在或无法读取。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString relative = QStringLiteral("language/") + QLatin1String(c.file);
+        const QByteArray shipped = readFile(relative);
+        QFile::remove(path(relative));
+        if (c.asFolder)
+            QDir(dir.path()).mkdir(relative);
+        facts.systemLcid = c.systemLcid;
+        prompts.clear();
+        prompts.answer(platform::Answer::Ok);
+        EXPECT_FALSE(StartUp(makeApp()));
+
+        ASSERT_EQ(prompts.messageTexts().size(), 1u);
+        const QString expected = QString::fromUtf8(c.message).arg(path(relative));
+        EXPECT_TRUE(prompts.messageTexts().front().startsWith(expected))
+            << prompts.messageTexts().front().toStdString();
+        EXPECT_EQ(prompts.shown().front().icon, platform::Icon::Exclamation);
+        EXPECT_EQ(readFile(QStringLiteral("language/mysetup.ini")), kStandardSetup);
+        EXPECT_FALSE(exists(QStringLiteral("Setting.ini")));
+        EXPECT_FALSE(exists(QStringLiteral("BatchFun.ini")));
+
+        QDir(dir.path()).rmdir(relative);
+        writeFile(relative, shipped);
+    }
+    EXPECT_TRUE(StartUp(makeApp())) << "both files back";
+}
+
+TEST_F(StartupTest, UnreadableLanguageFileForAnOrdinaryUser) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, who may read any file: a file without read "
+                        "permission stays readable";
+    const QString english = path(QStringLiteral("language/english.ini"));
+    ASSERT_TRUE(QFile::setPermissions(english, QFile::WriteOwner));
+    prompts.answer(platform::Answer::Ok);
+    EXPECT_FALSE(StartUp(makeApp()));
+    QFile::setPermissions(english, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(prompts.messageTexts().size(), 1u);
+    EXPECT_TRUE(prompts.messageTexts().front().contains(english));
+    EXPECT_FALSE(exists(QStringLiteral("Setting.ini")));
 }
 
 TEST_F(StartupTest, MySetupWithoutSkinStartsAndChineseMessagesFollowTheLocale) {

@@ -1,5 +1,8 @@
-// Writes Init/319KEN_0.dat and Init/319KEN_1.dat with their channel files: the built-in
-// defaults of each band variant with a few channels inside its transmit ranges.
+// Writes the Init templates "<model>_<band>.dat" with their channel files: the built-in
+// defaults of each band variant with a few channels inside its transmit ranges, the same
+// for every model code named on the command line. The build names the program's own code
+// ("319KEN") and the model text the radio reports ("WM319KE"), so New gives the same
+// document before and after the radio has identified itself.
 #include "config/app_state.h"
 #include "config/data_file.h"
 #include "config/defaults.h"
@@ -41,7 +44,8 @@ constexpr TemplateChannel kBand1[] = {
 };
 
 template <std::size_t N>
-bool WriteTemplate(const QString& folder, int band, const TemplateChannel (&channels)[N]) {
+bool WriteTemplate(const QString& folder, const QString& modelCode, int band,
+                   const TemplateChannel (&channels)[N]) {
     auto state = std::make_unique<config::AppState>();
     config::InitHyperRanges(state->Hyper);
     state->CurBand = static_cast<int16_t>(band);
@@ -54,7 +58,7 @@ bool WriteTemplate(const QString& folder, int band, const TemplateChannel (&chan
     for (const TemplateChannel& c : channels)
         config::AddChannel(*state, c.number, QString::fromLatin1(c.rxMHz), 0, 0);
 
-    state->CurFileName = folder + QStringLiteral("/319KEN_%1.dat").arg(band);
+    state->CurFileName = folder + QStringLiteral("/%1_%2.dat").arg(modelCode, QString::number(band));
     // Start from empty files: a file is never shortened by a save.
     QFile::remove(state->CurFileName);
     QFile::remove(config::ChannelFileNameOf(state->CurFileName));
@@ -66,12 +70,17 @@ bool WriteTemplate(const QString& folder, int band, const TemplateChannel (&chan
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_init_templates <Init folder>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_init_templates <Init folder> <model code>...\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    if (!QDir().mkpath(folder) || !WriteTemplate(folder, 0, kBand0) || !WriteTemplate(folder, 1, kBand1))
+    if (!QDir().mkpath(folder))
         return 1;
+    for (int i = 2; i < argc; ++i) {
+        const QString model = QString::fromLocal8Bit(argv[i]);
+        if (!WriteTemplate(folder, model, 0, kBand0) || !WriteTemplate(folder, model, 1, kBand1))
+            return 1;
+    }
     return 0;
 }

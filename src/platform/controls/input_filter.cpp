@@ -168,7 +168,10 @@ QChar DigitChar(QChar c) {
 }
 
 QChar FrequencyChar(QChar c) {
-    return c == QLatin1Char('.') ? c : DigitChar(c);
+    // A decimal comma from the user's habit or keyboard means the program's decimal point.
+    if (c == QLatin1Char('.') || c == QLatin1Char(','))
+        return QLatin1Char('.');
+    return DigitChar(c);
 }
 
 QChar NameChar(QChar c) {
