@@ -26,10 +26,12 @@ namespace controls = platform::controls;
 
 constexpr int kLabelGap = 100;
 
-// A row of a caption that ends kLabelGap before its control.
-QGridLayout* LabelledRow(QLabel* label, QWidget* control) {
+// A row of a caption that ends kLabelGap before its control, which starts about
+// `controlLeft` twips from the row's left edge.
+QGridLayout* LabelledRow(QLabel* label, QWidget* control, int controlLeft) {
     auto* row = new QGridLayout;
     row->setHorizontalSpacing(TwipsToPixels(kLabelGap));
+    row->setColumnMinimumWidth(0, TwipsToPixels(controlLeft - kLabelGap));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(control);
     row->addWidget(label, 0, 0);
@@ -62,13 +64,13 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& editor, const config::UiLanguage& langua
     Text1->setFixedWidth(TwipsToPixels(975));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(LabelledRow(Label1, Combo1_0));
+    layout->addLayout(LabelledRow(Label1, Combo1_0, 1920));
     layout->addSpacing(TwipsToPixels(240));
     const controls::OkCancelButtons buttons = controls::AddOkCancelRow(*this, *layout);
     CommandOK = buttons.ok;
     CommandCancel = buttons.cancel;
     layout->addWidget(Frame1);
-    (new QVBoxLayout(Frame1))->addLayout(LabelledRow(Label2, Text1));
+    (new QVBoxLayout(Frame1))->addLayout(LabelledRow(Label2, Text1, 1680));
     controls::MakeFixedDialog(*this);
 
     controls::EnterMovesFocus(Combo1_0);
