@@ -343,6 +343,11 @@ void FrmDTMF::OKTimer_Timer() {
     accept();
 }
 
+void FrmDTMF::reject() {
+    OKTimer->stop();
+    QDialog::reject();
+}
+
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         for (int i = 0; i < kDtmfBoxCount; ++i)

@@ -59,6 +59,9 @@ public:
     // The composer writes its code into a code box.
     void SetText2Text(int index, const QString& text);
 
+    // Cancel, Escape and the close box also drop a store that OK has armed.
+    void reject() override;
+
 private:
     void buildControls();
     void layOut();

@@ -147,6 +147,15 @@ TEST_F(DtmfWindowTest, CancelKeepsOnlyTheLoadCorrections) {
     EXPECT_EQ(dtmf.Ani, 0);
     EXPECT_EQ(Stored(dtmf.OwnId), "700");
     EXPECT_EQ(dtmf.Code[0].Len, 0);
+
+    // Cancel right after OK, before the deferred store: nothing is stored.
+    auto second = open();
+    TypeInto(*second, "Text2_0", "123");
+    Click(*second, "CommandOK");
+    Click(*second, "CommandCancel");
+    QTest::qWait(150);
+    EXPECT_EQ(second->result(), QDialog::Rejected);
+    EXPECT_EQ(dtmf.Code[0].Len, 0);
 }
 
 TEST_F(DtmfWindowTest, TabAndEnterFollowTheDesignOrder) {
