@@ -1,7 +1,7 @@
 // The DTMF block without a window: what loading shows and corrects, the own-ID and
 // separator rewrites, the kill and stun uniqueness and the composer's codes.
 #include "config/code_text.h"
-#include "config/defaults.h"
+#include "dtmf_record.h"
 #include "settings/dtmf_codes.h"
 #include "support/qt_printers.h"
 
@@ -11,12 +11,7 @@ namespace {
 
 using config::DtmfSettings;
 using settings::DtmfShown;
-
-DtmfSettings NewDtmf() {
-    config::RadioConfig config;
-    config::SetConfigDefaults(config);
-    return config.Signal.Dtmf;
-}
+using dtmf_testing::NewDtmf;
 
 QString OwnIdOf(const DtmfSettings& d) {
     return QString::fromLatin1(config::CutAtNul(d.OwnId.raw()));

@@ -1,9 +1,9 @@
 #pragma once
 // The DTMF editor over a new configuration's DTMF block, in the shipped language files,
 // with scripted prompts; helpers to reach its controls by name and to press OK.
-#include "config/defaults.h"
-#include "config/ui_language.h"
+#include "dtmf_record.h"
 #include "settings/FrmDTMF.h"
+#include "shell/shell_language_fixture.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "support/widget_fixture.h"
@@ -13,9 +13,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,18 +25,7 @@
 
 namespace dtmf_testing {
 
-inline config::DtmfSettings NewDtmf() {
-    config::RadioConfig config;
-    config::SetConfigDefaults(config);
-    return config.Signal.Dtmf;
-}
-
-inline config::UiLanguage ShippedLanguage(int16_t langIndex = config::kLangEnglish) {
-    config::UiLanguage language;
-    language.ProgramDir = QStringLiteral(ZT_PROGRAM_DIR);
-    config::SetLanguage(language, langIndex);
-    return language;
-}
+using shell_test::ShippedLanguage;
 
 template <class Control = QLineEdit>
 Control* Find(QWidget& window, const QString& name) {
