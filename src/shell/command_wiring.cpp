@@ -3,6 +3,7 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "settings/FrmDTMF.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
@@ -24,6 +25,14 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
 }
 
+void ConnectDtmfEditor(ShellApp& app) {
+    app.Commands.connect(Command::Dtmf, [&app] {
+        settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
+                                 app.Services.prompts);
+        app.Services.prompts.runModal(dialog);
+    });
+}
+
 // The page commands and the tree's channel node go to the pane in place at the time.
 void ConnectChannelPages(ShellApp& app, frmMain& window) {
     for (const auto& [command, set] : {std::pair{Command::PageNormal, config::ChannelSet::Normal},
@@ -41,6 +50,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
+    ConnectDtmfEditor(app);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
