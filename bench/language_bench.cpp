@@ -1,0 +1,73 @@
+// How long 1,000 look-ups of language texts take in a language file of 1,500 keys: the
+// captions of a few large windows and the messages they show.
+#include "config/ui_language.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kOtherKeys = 1300;
+constexpr int kMsgKeys = 200;  // 1,500 keys in all
+constexpr int kLookUps = 1000;
+
+// A program folder whose English file has kOtherKeys texts in "OTHER" (keys 1000…) and
+// kMsgKeys in "MSG" (keys 9000…), with texts of the length of real captions and
+// messages. The file is dated an hour back, as a language file that ships with the
+// program is: the look-ups of a running program meet a file that is not being written.
+class LargeLanguageFolder {
+public:
+    LargeLanguageFolder() {
+        QDir(dir_.path()).mkpath(QStringLiteral("language"));
+        language.ProgramDir = dir_.path();
+        config::SetLanguage(language, config::kLangEnglish);
+        QByteArray text = "[OTHER]\r\n20=Liberation Sans\r\n21=9\r\n";
+        for (int i = 0; i < kOtherKeys - 2; ++i)
+            text += QByteArray::number(1000 + i) + "=Caption of control " + QByteArray::number(i) +
+                    " (&" + QByteArray(1, char('A' + i % 26)) + ")\r\n";
+        text += "[MSG]\r\n";
+        for (int i = 0; i < kMsgKeys; ++i)
+            text += QByteArray::number(9000 + i) + "=\"The value of field " + QByteArray::number(i) +
+                    " is out of range. Enter a value between the limits shown.\"\r\n";
+        text += "[OPTION]\r\n";
+        QFile file(config::LangFile(language));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write the language file");
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+    }
+    config::UiLanguage language;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Nine look-ups in ten are captions by number, one in ten a message by section and key;
+// the keys stride through the whole file.
+void Lookups1000In1500Keys(benchmark::State& bench) {
+    const LargeLanguageFolder folder;
+    QStringList msgKeys;
+    for (int i = 0; i < kMsgKeys; ++i)
+        msgKeys.append(QString::number(9000 + i));
+    const QString msg = QStringLiteral("MSG");
+    for (auto _ : bench) {
+        qsizetype chars = 0;
+        for (int i = 0; i < kLookUps; ++i) {
+            if (i % 10 == 9)
+                chars += config::LangSection(folder.language, msg, msgKeys[(i * 7) % kMsgKeys]).size();
+            else
+                chars += config::Lang(folder.language, 1000 + (i * 37) % (kOtherKeys - 2)).size();
+        }
+        if (chars == 0)
+            bench.SkipWithError("the texts were not found");
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(Lookups1000In1500Keys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
