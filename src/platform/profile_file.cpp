@@ -86,9 +86,7 @@ ProfileSections ParseProfile(const QByteArray& bytes) {
     for (const QString& line : splitLines(bytes).lines) {
         const QString name = sectionName(line);
         if (!name.isNull()) {
-            // Sections of the same name make one; only headers insert into `sections`,
-            // so `current` stays valid while the entries under a header go in.
-            current = &sections[name.toCaseFolded()];
+            current = &sections[name.toCaseFolded()];  // sections of one name make one
             continue;
         }
         const QString k = keyOf(line);
@@ -96,15 +94,18 @@ ProfileSections ParseProfile(const QByteArray& bytes) {
             continue;
         const QString folded = k.toCaseFolded();
         if (!current->contains(folded))  // the first of repeated keys counts
-            current->insert(folded, valueOf(line));
+            current->emplace(folded, valueOf(line));
     }
     return sections;
 }
 
 QString ProfileValue(const ProfileSections& sections, const QString& section, const QString& key,
                      const QString& defaultValue) {
-    const auto found = sections.constFind(section.toCaseFolded());
-    return found == sections.cend() ? defaultValue : found->value(key.toCaseFolded(), defaultValue);
+    const auto inSection = sections.find(section.toCaseFolded());
+    if (inSection == sections.end())
+        return defaultValue;
+    const auto found = inSection->second.find(key.toCaseFolded());
+    return found == inSection->second.end() ? defaultValue : found->second;
 }
 
 QString GetProfileString(const QString& path, const QString& section, const QString& key,
@@ -112,8 +113,11 @@ QString GetProfileString(const QString& path, const QString& section, const QStr
     return ProfileValue(ParseProfile(readBytes(path)), section, key, defaultValue);
 }
 
-ProfileSection GetProfileSection(const QString& path, const QString& section) {
-    return ParseProfile(readBytes(path)).value(section.toCaseFolded());
+QHash<QString, QString> GetProfileSection(const QString& path, const QString& section) {
+    const ProfileSections sections = ParseProfile(readBytes(path));
+    const auto found = sections.find(section.toCaseFolded());
+    return found == sections.end() ? QHash<QString, QString>()
+                                   : QHash<QString, QString>(found->second.begin(), found->second.end());
 }
 
 bool WriteProfileString(const QString& path, const QString& section, const QString& key,

@@ -109,5 +109,5 @@ TEST(ProfileFile, ParseGivesEverySectionByFoldedNames) {
     EXPECT_EQ(sections, expected);
     EXPECT_EQ(ProfileValue(sections, "Msg", "900C"), "Code");
     EXPECT_EQ(ProfileValue(sections, "MSG", "loose", "<none>"), "<none>");
-    EXPECT_TRUE(ParseProfile(QByteArray()).isEmpty());
+    EXPECT_TRUE(ParseProfile(QByteArray()).empty());
 }
