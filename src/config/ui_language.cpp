@@ -13,14 +13,13 @@ namespace {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
-// A language file is read again only when its status says it changed: one stat call per
-// look-up (under a microsecond, against a read and parse of the whole file). The status
-// compared is the device, inode, size, modification time and status-change time; the
-// status-change time moves with every write, truncation or replacement, also where a
-// tool puts the modification time back.
-// File systems stamp times coarsely (a clock tick; two seconds on FAT), so a file
-// rewritten within one grain of its last read can keep its stamp. While the stamp is not
-// older than the last read by more than that grain, a look-up compares the bytes too.
+// Whether a language file changed is told by its status, one stat call per look-up (half a
+// microsecond, against hundreds for reading and parsing a large file): device, inode, size,
+// modification time and status-change time. The status-change time moves with every write,
+// truncation or replacement, even where a tool puts the modification time back.
+// Times are stamped in grains (a clock tick on older kernels, two seconds on FAT), so a
+// rewrite within one grain of the last read can leave the status as it was: until the
+// stamp is a grain older than the last read, a look-up also compares the file's bytes.
 constexpr Nanoseconds kStampGrain = std::chrono::seconds(2);
 
 struct FileStamp {
