@@ -1,7 +1,6 @@
 #include "config/form_language.h"
 
 #include "platform/numbers.h"
-#include "platform/profile_file.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,18 +40,6 @@ int leadingKey(const QString& text) {
     return value > 0 && value < 1e9 ? static_cast<int>(RoundHalfEven(value)) : 0;
 }
 
-// The texts of section "OTHER", read once for a whole window: the same texts Lang gives,
-// without reading the file again for every control.
-class OtherTexts {
-public:
-    explicit OtherTexts(const UiLanguage& language)
-        : texts_(platform::GetProfileSection(LangFile(language), QStringLiteral("OTHER"))) {}
-    QString operator()(int key) const { return texts_.value(QString::number(key)); }
-
-private:
-    QHash<QString, QString> texts_;
-};
-
 int tagKey(const QObject* object) {
     return wholeKey(object->property(kTagProperty).toString());
 }
@@ -69,9 +56,9 @@ int toolTipKey(QObject* object, const QString& toolTip, KeyOfText keyOfText) {
     return key;
 }
 
-void applyFont(QWidget* window, const QList<QWidget*>& controls, const OtherTexts& lang) {
-    const QString family = lang(kFontNameKey).trimmed();
-    const int size = wholeKey(lang(kFontSizeKey));
+void applyFont(QWidget* window, const QList<QWidget*>& controls, const UiLanguage& language) {
+    const QString family = Lang(language, kFontNameKey).trimmed();
+    const int size = wholeKey(Lang(language, kFontSizeKey));
     const auto adapt = [&](QWidget* widget) {
         QFont font = widget->font();
         if (!family.isEmpty())
@@ -85,7 +72,7 @@ void applyFont(QWidget* window, const QList<QWidget*>& controls, const OtherText
         adapt(control);
 }
 
-void applyToAction(QAction* action, const OtherTexts& lang) {
+void applyToAction(QAction* action, const UiLanguage& language) {
     int key = tagKey(action);
     if (key == 0) {
         // A menu item designed with its key as its caption.
@@ -94,49 +81,49 @@ void applyToAction(QAction* action, const OtherTexts& lang) {
             action->setProperty(kTagProperty, key);
     }
     if (key > 0)
-        action->setText(lang(key));
+        action->setText(Lang(language, key));
     if (const int tip = toolTipKey(action, action->toolTip(), wholeKey))
-        action->setToolTip(lang(tip));
+        action->setToolTip(Lang(language, tip));
 }
 
-void applyToTabs(QTabBar* tabs, const OtherTexts& lang) {
+void applyToTabs(QTabBar* tabs, const UiLanguage& language) {
     for (int i = 0; i < tabs->count(); ++i) {
         const QVariant data = tabs->tabData(i);
         QVariantMap keys = data.typeId() == QMetaType::QVariantMap
                                ? data.toMap()
                                : QVariantMap{{QLatin1String(kTagProperty), data}};
         if (const int key = wholeKey(keys.value(QLatin1String(kTagProperty)).toString()))
-            tabs->setTabText(i, lang(key));
+            tabs->setTabText(i, Lang(language, key));
         int tip = wholeKey(keys.value(QLatin1String(kToolTipTagProperty)).toString());
         if (tip == 0 && (tip = wholeKey(tabs->tabToolTip(i))) > 0) {
             keys.insert(QLatin1String(kToolTipTagProperty), tip);
             tabs->setTabData(i, keys);
         }
         if (tip > 0)
-            tabs->setTabToolTip(i, lang(tip));
+            tabs->setTabToolTip(i, Lang(language, tip));
     }
 }
 
-void applyToWidget(QWidget* widget, const OtherTexts& lang) {
+void applyToWidget(QWidget* widget, const UiLanguage& language) {
     if (auto* button = qobject_cast<QToolButton*>(widget); button && button->defaultAction())
         return;  // shows its action, which has its own keys
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (const int key = tagKey(label))
-            label->setText(lang(key));
+            label->setText(Lang(language, key));
         return;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-        applyToTabs(tabs, lang);
+        applyToTabs(tabs, language);
         return;
     }
     if (const int key = leadingKey(widget->property(kTagProperty).toString())) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(lang(key));
+            button->setText(Lang(language, key));
         else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            frame->setTitle(lang(key));
+            frame->setTitle(Lang(language, key));
     }
     if (const int tip = toolTipKey(widget, widget->toolTip(), leadingKey))
-        widget->setToolTip(lang(tip));
+        widget->setToolTip(Lang(language, tip));
 }
 
 // A window parented to another (a dialog it opened) is not one of its controls.
@@ -197,15 +184,14 @@ void setButtonText(QWidget* window, const char* name, const QString& text) {
 }  // namespace
 
 void ApplyFormLanguage(QWidget* window, const UiLanguage& language) {
-    const OtherTexts lang(language);
     if (const int key = tagKey(window))
-        window->setWindowTitle(lang(key));
+        window->setWindowTitle(Lang(language, key));
     const QList<QWidget*> controls = controlsOf(window);
-    applyFont(window, controls, lang);
+    applyFont(window, controls, language);
     for (QWidget* control : controls)
-        applyToWidget(control, lang);
+        applyToWidget(control, language);
     for (QAction* action : actionsOf(window, controls))
-        applyToAction(action, lang);
+        applyToAction(action, language);
 }
 
 void SetTabKeys(QTabBar* tabs, int index, int captionKey, int toolTipKey) {

@@ -4,6 +4,9 @@
 // Two language files sit in the "language" folder beside the program, "english.ini" and
 // "chinese.ini", in the settings-file format with the sections "OTHER", "MSG" and
 // "OPTION". Windows and messages name a text by its key; `Lang` reads section "OTHER".
+// Each file is read once and its texts kept for the whole process, shared by every copy
+// of UiLanguage; a look-up checks the file's status and reads it again when it changed,
+// so a language file rewritten while the program runs is seen by the next look-up.
 #include <QString>
 #include <cstdint>
 #include <functional>

@@ -15,16 +15,15 @@ struct Lines {
     QList<QByteArray> raw;
     QByteArray eol = "\r\n";
     bool bom = false;
-    bool exists = false;
 };
 
-Lines readLines(const QString& path) {
-    Lines result;
+QByteArray readBytes(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    result.exists = true;
-    QByteArray bytes = file.readAll();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Lines splitLines(QByteArray bytes) {
+    Lines result;
     result.bom = bytes.startsWith("\xEF\xBB\xBF");
     if (result.bom)
         bytes.remove(0, 3);
@@ -79,53 +78,51 @@ QString valueOf(const QString& line) {
     return value;
 }
 
-// Calls `visit(key, line)` for every entry of the sections named `section`, in file
-// order, until it returns false.
-template <typename Visit>
-void forEachEntry(const Lines& file, const QString& section, Visit visit) {
-    bool inSection = false;
-    for (const QString& line : file.lines) {
+}  // namespace
+
+ProfileSections ParseProfile(const QByteArray& bytes) {
+    ProfileSections sections;
+    ProfileSection* current = nullptr;  // lines before the first section belong to none
+    for (const QString& line : splitLines(bytes).lines) {
         const QString name = sectionName(line);
         if (!name.isNull()) {
-            inSection = sameName(name, section);
+            current = &sections[name.toCaseFolded()];  // sections of one name make one
             continue;
         }
-        if (!inSection)
-            continue;
         const QString k = keyOf(line);
-        if (!k.isNull() && !visit(k, line))
-            return;
+        if (!current || k.isNull())
+            continue;
+        const QString folded = k.toCaseFolded();
+        if (!current->contains(folded))  // the first of repeated keys counts
+            current->emplace(folded, valueOf(line));
     }
+    return sections;
 }
 
-}  // namespace
+QString ProfileValue(const ProfileSections& sections, const QString& section, const QString& key,
+                     const QString& defaultValue) {
+    const auto inSection = sections.find(section.toCaseFolded());
+    if (inSection == sections.end())
+        return defaultValue;
+    const auto found = inSection->second.find(key.toCaseFolded());
+    return found == inSection->second.end() ? defaultValue : found->second;
+}
 
 QString GetProfileString(const QString& path, const QString& section, const QString& key,
                          const QString& defaultValue) {
-    QString result = defaultValue;
-    forEachEntry(readLines(path), section, [&](const QString& k, const QString& line) {
-        if (!sameName(k, key))
-            return true;
-        result = valueOf(line);
-        return false;
-    });
-    return result;
+    return ProfileValue(ParseProfile(readBytes(path)), section, key, defaultValue);
 }
 
 QHash<QString, QString> GetProfileSection(const QString& path, const QString& section) {
-    QHash<QString, QString> entries;
-    forEachEntry(readLines(path), section, [&](const QString& k, const QString& line) {
-        const QString folded = k.toCaseFolded();
-        if (!entries.contains(folded))  // the first of repeated keys counts, as for one key
-            entries.insert(folded, valueOf(line));
-        return true;
-    });
-    return entries;
+    const ProfileSections sections = ParseProfile(readBytes(path));
+    const auto found = sections.find(section.toCaseFolded());
+    return found == sections.end() ? QHash<QString, QString>()
+                                   : QHash<QString, QString>(found->second.begin(), found->second.end());
 }
 
 bool WriteProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
-    Lines file = readLines(path);
+    Lines file = splitLines(readBytes(path));
     const QByteArray entry = (key + QLatin1Char('=') + value).toUtf8();
 
     qsizetype sectionStart = -1;  // index of the section's header line

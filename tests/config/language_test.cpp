@@ -15,11 +15,17 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace config;
 
@@ -32,10 +38,24 @@ public:
         QDir(dir_.path()).mkpath(QStringLiteral("language"));
         language.ProgramDir = dir_.path();
     }
-    void write(const char* file, const QString& content) {
-        QFile f(dir_.filePath(QStringLiteral("language/") + QLatin1String(file)));
+    QString path(const char* file) const {
+        return dir_.filePath(QStringLiteral("language/") + QLatin1String(file));
+    }
+    // Rewrites the file in place, as an editor that truncates it does.
+    void write(const char* file, const QString& content) { writeBytes(file, content.toUtf8()); }
+    void writeBytes(const char* file, const QByteArray& content) {
+        QFile f(path(file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content.toUtf8());
+        f.write(content);
+    }
+    // Rewrites the file and puts its times back to the nanosecond, as copying tools can.
+    void writeKeepingTime(const char* file, const QString& content) {
+        const QByteArray name = QFile::encodeName(path(file));
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+        write(file, content);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
     }
     void writeBoth() {
         write("english.ini", QStringLiteral(
@@ -82,6 +102,10 @@ TEST(Lang, MissingFileGivesEmptyTexts) {
     SetLanguage(folder.language, kLangChinese);
     EXPECT_EQ(Lang(folder.language, 101), "");
     EXPECT_EQ(LangSection(folder.language, "MSG", "900C"), "");
+    // The texts come as soon as the file appears.
+    folder.writeBoth();
+    EXPECT_EQ(Lang(folder.language, 101), "确定");
+    EXPECT_EQ(LangSection(folder.language, "MSG", "900C"), "本机ID需要5位数字。");
 }
 
 TEST(Lang, LanguageIndexChoosesTheFile) {
@@ -93,6 +117,129 @@ TEST(Lang, LanguageIndexChoosesTheFile) {
     SetLanguage(folder.language, 7);
     EXPECT_EQ(folder.language.LangIndex, kLangEnglish);
     EXPECT_EQ(Lang(folder.language, 101), "OK");
+}
+
+// The texts are kept between look-ups, but every look-up sees the file as it is now.
+// Rewrites follow one another within microseconds, far inside the grain of file times.
+TEST(Lang, EveryWayOfChangingTheFileIsSeenByTheNextLookUp) {
+    LanguageFolder folder;
+    SetLanguage(folder.language, kLangEnglish);
+    const QString path = folder.path("english.ini");
+    folder.write("english.ini", "[OTHER]\n101=OK\n");
+    ASSERT_EQ(Lang(folder.language, 101), "OK");
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        QString text;
+    };
+    const Change changes[] = {
+        {"same length", [&] { folder.write("english.ini", "[OTHER]\n101=NO\n"); }, "NO"},
+        {"longer", [&] { folder.write("english.ini", "[OTHER]\n101=Accept\n"); }, "Accept"},
+        {"shorter", [&] { folder.write("english.ini", "[OTHER]\n101=Y\n"); }, "Y"},
+        {"same length, modification time put back",
+         [&] { folder.writeKeepingTime("english.ini", "[OTHER]\n101=Z\n"); }, "Z"},
+        {"replaced by another file",
+         [&] {
+             QSaveFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[OTHER]\n101=Saved\n");
+             ASSERT_TRUE(f.commit());
+         },
+         "Saved"},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, ""},
+        {"back again", [&] { folder.write("english.ini", "[OTHER]\n101=Back\n"); }, "Back"},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        EXPECT_EQ(Lang(folder.language, 101), c.text) << c.what;
+        EXPECT_EQ(Lang(folder.language, 101), c.text) << c.what << ", looked up twice";
+    }
+}
+
+// A file older than the grain of file times (two seconds) is trusted on its status alone;
+// a rewrite of the same length must still change that status, even with the old
+// modification time put back.
+TEST(Lang, RewriteOfAnOldFileIsSeen) {
+    LanguageFolder folder;
+    folder.write("english.ini", "[OTHER]\n101=OK\n");
+    folder.write("chinese.ini", "[OTHER]\n101=OK\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (const int16_t index : {kLangEnglish, kLangChinese}) {
+        SetLanguage(folder.language, index);
+        ASSERT_EQ(Lang(folder.language, 101), "OK");
+    }
+    SetLanguage(folder.language, kLangEnglish);
+    folder.write("english.ini", "[OTHER]\n101=NO\n");
+    EXPECT_EQ(Lang(folder.language, 101), "NO");
+    SetLanguage(folder.language, kLangChinese);
+    folder.writeKeepingTime("chinese.ini", "[OTHER]\n101=NO\n");
+    EXPECT_EQ(Lang(folder.language, 101), "NO") << "modification time put back";
+}
+
+TEST(Lang, SwitchingLanguageSwitchesFilesAndCopiesKeepTheirs) {
+    LanguageFolder folder;
+    folder.writeBoth();
+    SetLanguage(folder.language, kLangEnglish);
+    const UiLanguage english = folder.language;  // as a window that keeps a copy
+    struct Run { int16_t index; QString ok, message; };
+    const Run runs[] = {
+        {kLangChinese, "确定", "本机ID需要5位数字。"},
+        {kLangEnglish, "OK", "Own ID needs 5 digits."},
+        {kLangChinese, "确定", "本机ID需要5位数字。"},
+    };
+    for (const Run& r : runs) {
+        SetLanguage(folder.language, r.index);
+        EXPECT_EQ(Lang(folder.language, 101), r.ok) << r.index;
+        EXPECT_EQ(LangSection(folder.language, "MSG", "900C"), r.message) << r.index;
+        EXPECT_EQ(Lang(english, 101), "OK") << "the copy keeps its language";
+    }
+    // Another program folder, as the fresh state of another test: its own files.
+    LanguageFolder other;
+    other.write("chinese.ini", "[OTHER]\n101=好\n");
+    SetLanguage(other.language, kLangChinese);
+    EXPECT_EQ(Lang(other.language, 101), "好");
+    EXPECT_EQ(Lang(folder.language, 101), "确定");
+}
+
+// The language files follow the rules of every profile file, kept texts or not.
+TEST(Lang, ProfileFileRules) {
+    LanguageFolder folder;
+    SetLanguage(folder.language, kLangEnglish);
+    const QByteArray longText(10000, 'y');
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* section;
+        const char* key;
+        QString text;
+    };
+    const Case cases[] = {
+        {"names without regard to case", "[oThEr]\r\nAbC=x\r\n", "OTHER", "abc", "x"},
+        {"trimmed names and value", "  [ OTHER ]  \r\n  101  =  a b  \r\n", "OTHER", "101", "a b"},
+        {"one pair of quotes removed", "[OTHER]\r\n101=\"\"two\"\"\r\n", "OTHER", "101", "\"two\""},
+        {"a lone quote stays", "[OTHER]\r\n101=\"open\r\n", "OTHER", "101", "\"open"},
+        {"missing key", "[OTHER]\r\n101=x\r\n", "OTHER", "102", ""},
+        {"missing section", "[OTHER]\r\n101=x\r\n", "OPTION", "101", ""},
+        {"empty value", "[OTHER]\r\n101=\r\n", "OTHER", "101", ""},
+        {"value of any length", "[OTHER]\r\n101=" + longText + "\r\n", "OTHER", "101",
+         QString::fromLatin1(longText)},
+        {"everything after the first =", "[OTHER]\r\n101=a=b\r\n", "OTHER", "101", "a=b"},
+        {"first of repeated keys", "[OTHER]\r\n101=first\r\n101=second\r\n", "OTHER", "101",
+         "first"},
+        {"sections of one name make one", "[OTHER]\r\n[MSG]\r\n[other]\r\n101=x\r\n", "OTHER",
+         "101", "x"},
+        {"comment line", "[OTHER]\r\n;101=x\r\n", "OTHER", ";101", ""},
+        {"entries before any section", "101=x\r\n[OTHER]\r\n", "OTHER", "101", ""},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF[OTHER]\r\n101=\xE7\xA1\xAE\xE5\xAE\x9A\r\n",
+         "OTHER", "101", "确定"},
+        {"LF line breaks, no final one", "[OTHER]\n101=x\n102=y", "OTHER", "102", "y"},
+    };
+    for (const Case& c : cases) {
+        folder.writeBytes("english.ini", c.file);
+        EXPECT_EQ(LangSection(folder.language, QLatin1String(c.section), QLatin1String(c.key)), c.text)
+            << c.what;
+    }
 }
 
 namespace {

@@ -94,3 +94,20 @@ TEST(ProfileFile, WriteKeepsBytesOfOtherLines) {
     ASSERT_TRUE(WriteProfileString(path, "a", "C", "3"));
     EXPECT_EQ(readFile(path), "\xEF\xBB\xBF[A]\r\n" + gbkLine + "\r\nB=2\r\nC=3\r\n");
 }
+
+// The parser every read goes through, on the bytes of a file: a byte-order mark and LF
+// line breaks are accepted, entries before the first section belong to none, and
+// sections of the same name make one whose first entry of a key counts.
+TEST(ProfileFile, ParseGivesEverySectionByFoldedNames) {
+    const ProfileSections sections = ParseProfile(
+        "\xEF\xBB\xBFloose=1\n[Other]\n101 = OK \n102=\"\"\n[MSG]\n900C=Code\n"
+        "[OTHER]\n101=later\n103=\"x\"\n");
+    const ProfileSections expected{
+        {"other", {{"101", "OK"}, {"102", ""}, {"103", "x"}}},
+        {"msg", {{"900c", "Code"}}},
+    };
+    EXPECT_EQ(sections, expected);
+    EXPECT_EQ(ProfileValue(sections, "Msg", "900C"), "Code");
+    EXPECT_EQ(ProfileValue(sections, "MSG", "loose", "<none>"), "<none>");
+    EXPECT_TRUE(ParseProfile(QByteArray()).empty());
+}
