@@ -6,6 +6,8 @@
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
+#include "settings/FrmDTMF.h"
+#include "settings/FrmDTMFSpecial.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
 #include "shell/FrmNote.h"
@@ -81,6 +83,19 @@ const WindowCase kWindows[] = {
      [](LinkFixture& f, auto& lang) {
          f.session.CommMode = radiolink::ModeRead;  // as the read command opens it
          return std::make_unique<radiolink::FrmProgress>(*f.engine, lang);
+     }},
+    {"FrmDTMF",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::FrmDTMF>(f.state->CurConfig.Signal.Dtmf, lang, f.prompts);
+     }},
+    {"FrmDTMFSpecial",
+     [](LinkFixture& f, auto& lang) {
+         // The composer works on an open DTMF editor; it holds the editor as a window of its
+         // own, so the editor lives as long as the composer and is not walked as a control.
+         auto* editor = new settings::FrmDTMF(f.state->CurConfig.Signal.Dtmf, lang, f.prompts);
+         auto special = std::make_unique<settings::FrmDTMFSpecial>(*editor, lang);
+         editor->setParent(special.get(), Qt::Dialog);
+         return special;
      }},
 };
 
