@@ -1,11 +1,13 @@
 #include "shell/command_wiring.h"
 
+#include "channels/FrmScan.h"
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
+#include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
 
 #include <utility>
@@ -22,6 +24,24 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
     app.Commands.connect(Command::PassWord, [&app] {
         radiolink::FrmPassWordPrompt(app.Services.prompts, app.State->Language).ask(app.Link);
+    });
+}
+
+// The dialogs load themselves when built; each edits its block of the current data.
+void ConnectScanAndAlertDialogs(ShellApp& app) {
+    app.Commands.connect(Command::ScanSettings, [&app] {
+        config::AppState& state = *app.State;
+        channels::FrmScan dialog(state.CurConfig.Signal.Scan, state.ChannelTable,
+                                 state.CurConfig.ChannelCount, state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::AlertSettings, [&app] {
+        config::AppState& state = *app.State;
+        const config::SignalRecord& signal = state.CurConfig.Signal;
+        settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
+                                  state.ChannelTable, state.CurConfig.ChannelCount,
+                                  state.Language);
+        app.Services.prompts.runModal(dialog);
     });
 }
 
@@ -42,6 +62,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
+    ConnectScanAndAlertDialogs(app);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
