@@ -79,6 +79,7 @@ FrmScan::FrmScan(config::ScanSettings& scan, const config::ChannelArray& table,
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(column_);
+    layout->addSpacing(8);
     const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
     connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     platform::controls::MakeFixedDialog(*this);

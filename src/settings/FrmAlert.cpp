@@ -94,6 +94,7 @@ FrmAlert::FrmAlert(config::AlertSettings& alert, const config::DtmfSettings& dtm
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(column_);
+    layout->addSpacing(8);
     const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
     connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     platform::controls::MakeFixedDialog(*this);
