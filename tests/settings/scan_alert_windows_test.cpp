@@ -9,6 +9,7 @@
 #include "config/form_language.h"
 #include "platform/twips.h"
 #include "support/document_fixture.h"
+#include "support/language_texts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,8 +18,18 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+TEST(ScanAlertTexts, EveryCaptionAndItemKeyHasItsOwnTextInBothLanguages) {
+    std::vector<int> keys;
+    for (const auto& [first, last] : {std::pair{2400, 2413}, std::pair{2430, 2439},
+                                      std::pair{2600, 2615}, std::pair{2630, 2636}})
+        for (int key = first; key <= last; ++key)
+            keys.push_back(key);
+    testing_support::ExpectTextsInBothLanguages(keys);
+}
 
 using Opener = std::function<std::unique_ptr<QDialog>(config::AppState&)>;
 
