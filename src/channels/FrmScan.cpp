@@ -6,10 +6,8 @@
 #include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
-#include "platform/controls/dialog_frame.h"
 #include "platform/controls/labelled_column.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +55,9 @@ FrmScan::FrmScan(config::ScanSettings& scan, const config::ChannelArray& table,
       language_(language) {
     setObjectName(QStringLiteral("FrmScan"));
     setProperty(config::kTagProperty, 2400);
-    column_ = new QWidget(this);
+    const auto frame = platform::controls::MakeColumnDialog(*this);
+    column_ = frame.column;
+    connect(frame.buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     for (const LabelKey& label : kLabelKeys) {
         Label1[label.index] = new QLabel(column_);
         Label1[label.index]->setObjectName(QStringLiteral("Label1_%1").arg(label.index));
@@ -77,12 +77,6 @@ FrmScan::FrmScan(config::ScanSettings& scan, const config::ChannelArray& table,
                                                            Combo1[kScanTypeList], Combo1[kWaitTimeList], Combo2})
         hidden->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(column_);
-    layout->addSpacing(8);
-    const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
-    connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    platform::controls::MakeFixedDialog(*this);
     Form_Load();
 }
 

@@ -5,11 +5,9 @@
 #include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
-#include "platform/controls/dialog_frame.h"
 #include "platform/controls/labelled_column.h"
 #include "settings/alert_lists.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -59,7 +57,9 @@ FrmAlert::FrmAlert(config::AlertSettings& alert, const config::DtmfSettings& dtm
       language_(language) {
     setObjectName(QStringLiteral("FrmAlert"));
     setProperty(config::kTagProperty, 2600);
-    column_ = new QWidget(this);
+    const auto frame = platform::controls::MakeColumnDialog(*this);
+    column_ = frame.column;
+    connect(frame.buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     for (int i = 0; i < kLabel1Count; ++i) {
         Label1[i] = new QLabel(column_);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -92,12 +92,6 @@ FrmAlert::FrmAlert(config::AlertSettings& alert, const config::DtmfSettings& dtm
     Label2[0]->setProperty(config::kTagProperty, 2614);
     Label2[1]->setProperty(config::kTagProperty, 2615);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(column_);
-    layout->addSpacing(8);
-    const auto buttons = platform::controls::AddOkCancelRow(*this, *layout);
-    connect(buttons.ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
-    platform::controls::MakeFixedDialog(*this);
     Form_Load();
 }
 

@@ -5,13 +5,12 @@
 #include "channels/scan_lists.h"
 #include "config/app_state.h"
 #include "platform/controls/combo_fill.h"
+#include "support/dialog_probe.h"
 #include "support/document_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,18 +32,13 @@ protected:
     }
     static QCheckBox* check(QDialog& dialog) { return dialog.findChild<QCheckBox*>("Check1"); }
     static QString shown(QDialog& dialog, int index) { return list(dialog, index)->currentText(); }
-    static QStringList items(const QComboBox* combo) {
-        QStringList texts;
-        for (int i = 0; i < combo->count(); ++i)
-            texts << combo->itemText(i);
-        return texts;
-    }
+    static QStringList items(const QComboBox* combo) { return testing_support::ComboItems(combo); }
     // The user's choice of item `item` of list `index`.
     static void choose(QDialog& dialog, int index, int item) {
         platform::controls::SelectComboIndex(list(dialog, index), item);
     }
     static void click(QDialog& dialog, const char* button) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        testing_support::ClickButton(dialog, button);
     }
 
     QString master(int index) const { return channels::RevertMasterTexts(state->Language)[index]; }

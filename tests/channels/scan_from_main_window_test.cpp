@@ -2,14 +2,14 @@
 // scan switch is on, through the program's own command wiring.
 #include "shell/main_window_fixture.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QPushButton>
-#include <QTest>
+#include "support/dialog_probe.h"
+
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace {
+
+using testing_support::ScriptChoiceThenOk;
 
 class ScanFromMainWindowTest : public shell_testing::MainWindowFixture {
 protected:
@@ -24,17 +24,6 @@ protected:
                 return true;
         return false;
     }
-
-    // Answers the next modal window by choosing item `item` of `list` and pressing OK.
-    void chooseAndConfirm(const char* list, int item) {
-        prompts.runWindow([=](QDialog& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), config::Lang(state().Language, 2400));
-            dialog.findChild<QComboBox*>(QLatin1String(list))->setCurrentIndex(item);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CommandOK")),
-                              Qt::LeftButton);
-            return dialog.result();
-        });
-    }
 };
 
 TEST_F(ScanFromMainWindowTest, WithTheScanSwitchOnMenuAndTreeOpenTheScanDialog) {
@@ -44,18 +33,20 @@ TEST_F(ScanFromMainWindowTest, WithTheScanSwitchOnMenuAndTreeOpenTheScanDialog) 
     state().Views.ScanViewFlag = -1;
     window->LoadShowTree();
     ASSERT_TRUE(treeHolds("N10"));
-    chooseAndConfirm("Combo1_0", 1);
+    ScriptChoiceThenOk(prompts, "Combo1_0", 1);
     trigger("MnuViewScan");
     EXPECT_EQ(state().CurConfig.Signal.Scan.ScanMode, 1);
 
-    chooseAndConfirm("Combo1_10", 49);
+    ScriptChoiceThenOk(prompts, "Combo1_10", 49);
     window->tvTreeView_NodeClick(QStringLiteral("N10"));
     EXPECT_EQ(state().CurConfig.Signal.Scan.TxResume, 49);
     EXPECT_EQ(state().CurConfig.Signal.Scan.ScanMode, 1);
 
     ASSERT_EQ(prompts.shown().size(), 2u);
-    for (const auto& shown : prompts.shown())
+    for (const auto& shown : prompts.shown()) {
         EXPECT_EQ(shown.text, "FrmScan");
+        EXPECT_EQ(shown.title, config::Lang(state().Language, 2400));
+    }
     EXPECT_TRUE(prompts.exhausted());
 }
 

@@ -9,13 +9,12 @@
 #include "config/record_io.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
+#include "support/dialog_probe.h"
 #include "support/document_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,12 +43,7 @@ protected:
         return list(dialog, QStringLiteral("Combo2_%1").arg(index));
     }
     static QCheckBox* check(QDialog& dialog) { return dialog.findChild<QCheckBox*>("Check1"); }
-    static QStringList items(const QComboBox* combo) {
-        QStringList texts;
-        for (int i = 0; i < combo->count(); ++i)
-            texts << combo->itemText(i);
-        return texts;
-    }
+    static QStringList items(const QComboBox* combo) { return testing_support::ComboItems(combo); }
     // The user's choices of an item by position or by text.
     static void choose(QDialog& dialog, int index, int item) {
         platform::controls::SelectComboIndex(list(dialog, index), item);
@@ -58,7 +52,7 @@ protected:
         platform::controls::SelectComboText(list(dialog, index), item);
     }
     static void click(QDialog& dialog, const char* button) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        testing_support::ClickButton(dialog, button);
     }
     QString lang(int key) const { return config::Lang(state->Language, key); }
 

@@ -3,6 +3,8 @@
 #include "platform/controls/label_placement.h"
 #include "platform/twips.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace platform::controls {
 
 namespace {
 constexpr int kRowSpacing = 6;
+constexpr int kButtonRowSpacing = 8;
 }
 
 QSize PlaceLabelledColumn(std::span<const LabelledRow> rows, QPoint topLeft, int gapTwips,
@@ -41,6 +44,16 @@ QSize PlaceLabelledColumn(std::span<const LabelledRow> rows, QPoint topLeft, int
         y += height + kRowSpacing;
     }
     return {right - topLeft.x(), std::max(0, y - kRowSpacing - topLeft.y())};
+}
+
+ColumnDialogFrame MakeColumnDialog(QDialog& dialog) {
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* column = new QWidget(&dialog);
+    layout->addWidget(column);
+    layout->addSpacing(kButtonRowSpacing);
+    const OkCancelButtons buttons = AddOkCancelRow(dialog, *layout);
+    MakeFixedDialog(dialog);
+    return {column, buttons};
 }
 
 }  // namespace platform::controls

@@ -5,10 +5,13 @@
 // (PlaceLabelBefore), whatever the length of its caption in the current language.
 // Lay the column out after the language and the list items are in place: the widths
 // follow from them.
+#include "platform/controls/dialog_frame.h"
+
 #include <QPoint>
 #include <QSize>
 #include <span>
 
+class QDialog;
 class QLabel;
 class QWidget;
 
@@ -25,5 +28,13 @@ struct LabelledRow {
 // its own width. Returns the size of the area the column takes from `topLeft`.
 QSize PlaceLabelledColumn(std::span<const LabelledRow> rows, QPoint topLeft, int gapTwips,
                           int minControlWidth = 0);
+
+// A fixed dialog that is one column above the OK / Cancel row (AddOkCancelRow): the area
+// to build the column in, sized by the caller, and the buttons; OK is the dialog's to wire.
+struct ColumnDialogFrame {
+    QWidget* column = nullptr;
+    OkCancelButtons buttons;
+};
+ColumnDialogFrame MakeColumnDialog(QDialog& dialog);
 
 }  // namespace platform::controls
