@@ -73,8 +73,9 @@ FrmScan::FrmScan(config::ScanSettings& scan, const config::ChannelArray& table,
     Check1 = new QCheckBox(column_);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setProperty(config::kTagProperty, 2413);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label1[kScanTypeList], Label1[kWaitTimeList],
-                                                           Combo1[kScanTypeList], Combo1[kWaitTimeList], Combo2})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label1[kScanTypeList], Label1[kWaitTimeList],
+                                         Combo1[kScanTypeList], Combo1[kWaitTimeList], Combo2})
         hidden->hide();
 
     Form_Load();
@@ -161,6 +162,11 @@ void FrmScan::InitRevertList() {
         Combo1[kPriority2List]->setEnabled(true);
 }
 
+// The master position of the revert choice shown, found by its text; 0 when none is shown.
+uint8_t FrmScan::ShownRevert() const {
+    return static_cast<uint8_t>(ComboIndexOf(Combo2, Combo1[kRevertList]->currentText(), 0));
+}
+
 void FrmScan::SetScanEnabled() {
     const auto states = ScanEnabledStatesOf(Combo1[0]->currentIndex(), Combo1[1]->currentIndex());
     if (!states)
@@ -185,10 +191,10 @@ void FrmScan::Combo1_Click(int index) {
         SetScanEnabled();
         Combo1[kRevertList]->setCurrentText(
             FindComboText(Combo1[kRevertList], ComboItem(Combo2, edit_.Revert)));
-        edit_.Revert = static_cast<uint8_t>(ComboIndexOf(Combo2, Combo1[kRevertList]->currentText(), 0));
+        edit_.Revert = ShownRevert();
         break;
     case kRevertList:
-        edit_.Revert = static_cast<uint8_t>(ComboIndexOf(Combo2, Combo1[kRevertList]->currentText(), 0));
+        edit_.Revert = ShownRevert();
         break;
     default:
         break;
@@ -197,7 +203,9 @@ void FrmScan::Combo1_Click(int index) {
 
 // Disabled lists are stored like enabled ones.
 void FrmScan::CommandOK_Click() {
-    const auto indexOf = [this](int list) { return static_cast<uint8_t>(Combo1[list]->currentIndex()); };
+    const auto indexOf = [this](int list) {
+        return static_cast<uint8_t>(Combo1[list]->currentIndex());
+    };
     const auto channelOf = [this](int list) {
         return static_cast<int16_t>(config::ValOrDefault(Combo1[list]->currentText(), 1) - 1);
     };
@@ -205,13 +213,14 @@ void FrmScan::CommandOK_Click() {
     edit_.PriorityMode = indexOf(1);
     edit_.Priority1 = channelOf(kPriority1List);
     edit_.Priority2 = channelOf(kPriority2List);
-    edit_.Revert = static_cast<uint8_t>(ComboIndexOf(Combo2, Combo1[kRevertList]->currentText(), 0));
+    edit_.Revert = ShownRevert();
     edit_.HangA = indexOf(7);
     edit_.HangB = indexOf(8);
     edit_.RxResume = indexOf(9);
     edit_.TxResume = indexOf(10);
     edit_.ScanType = indexOf(kScanTypeList);
-    edit_.WaitCount = static_cast<uint8_t>(Combo1[kWaitTimeList]->currentIndex() + kWaitTimeFirstValue);
+    edit_.WaitCount =
+        static_cast<uint8_t>(Combo1[kWaitTimeList]->currentIndex() + kWaitTimeFirstValue);
     edit_.StartTone = Check1->isChecked() ? 1 : 0;
     scan_ = edit_;
     accept();

@@ -46,6 +46,7 @@ private:
     void ArrangeControls();
     void ShowData();
     void SetScanEnabled();
+    uint8_t ShownRevert() const;
     void Combo1_Click(int index);
     void CommandOK_Click();
 

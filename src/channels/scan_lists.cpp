@@ -27,7 +27,8 @@ QStringList ScanModeTexts(const config::UiLanguage& language) {
 
 QStringList PriorityModeTexts(const config::UiLanguage& language) {
     const QString p = config::Lang(language, kPriorityKey);
-    return {config::Lang(language, 2430), p + u'1', p + u'2', p + QStringLiteral("1 + ") + p + u'2'};
+    return {config::Lang(language, 2430), p + u'1', p + u'2',
+            p + QStringLiteral("1 + ") + p + u'2'};
 }
 
 QStringList RevertMasterTexts(const config::UiLanguage& language) {

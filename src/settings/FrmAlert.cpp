@@ -184,10 +184,13 @@ void FrmAlert::Combo1_Click(int index) {
     case kCodeTypeList:
         FillCodeList();
         break;
-    case kChannelSelectList:
-        if (const int choice = Combo1[kChannelSelectList]->currentIndex(); choice == 0 || choice == 1)
+    case kChannelSelectList: {
+        // The first choice uses the emergency channel, the second does not.
+        const int choice = Combo1[kChannelSelectList]->currentIndex();
+        if (choice == 0 || choice == 1)
             Combo1[kChannelList]->setEnabled(choice == 0);
         break;
+    }
     default:
         break;
     }
@@ -200,11 +203,16 @@ void FrmAlert::Check1_Click() {
 
 // Disabled lists are stored like enabled ones.
 void FrmAlert::CommandOK_Click() {
-    const auto indexOf = [this](int list) { return static_cast<uint8_t>(Combo1[list]->currentIndex()); };
-    const auto secondsOf = [this](int list) { return static_cast<uint8_t>(Combo1[list]->currentIndex() + 1); };
+    const auto indexOf = [this](int list) {
+        return static_cast<uint8_t>(Combo1[list]->currentIndex());
+    };
+    const auto secondsOf = [this](int list) {
+        return static_cast<uint8_t>(Combo1[list]->currentIndex() + 1);
+    };
     edit_.AlarmMode = indexOf(kAlarmModeList);
     edit_.CodeType = indexOf(kCodeTypeList);
-    edit_.Code = AlertCodeOfItem(Combo1[kCodeTypeList]->currentIndex(), Combo1[kCodeList]->currentText());
+    edit_.Code = AlertCodeOfItem(Combo1[kCodeTypeList]->currentIndex(),
+                                 Combo1[kCodeList]->currentText());
     edit_.AlarmTime = secondsOf(kAlarmTimeList);
     edit_.TxTime = secondsOf(kTxTimeList);
     edit_.RxTime = secondsOf(kRxTimeList);

@@ -19,7 +19,8 @@ config::UiLanguage ShippedLanguage(int16_t index) {
 
 void ExpectDistinctTexts(const QStringList& texts, qsizetype count) {
     EXPECT_EQ(texts.size(), count);
-    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), count) << texts.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), count)
+        << texts.join(" | ").toStdString();
     for (const QString& text : texts)
         EXPECT_FALSE(text.isEmpty()) << texts.join(" | ").toStdString();
 }
