@@ -5,6 +5,7 @@
 #include "config/channel_record.h"
 #include "config/radio_config.h"
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -18,6 +19,10 @@ int ValidSlotCount(int channelCount);
 
 // Slot 0 .. count - 1 whose Number equals `number`, searching upwards; -1 when none.
 int16_t FindChannelIndexByNumber(const ChannelArray& table, int count, int16_t number);
+
+// The numbers of slots 0 .. count - 1 as decimal texts, each number once, in ascending
+// order of value ("2" before "10"): the channel lists of the scan and alert settings.
+QStringList SortedChannelNumberTexts(const ChannelArray& table, int count);
 
 // Limit channel `number` (1..10) of the configuration, in slot number - 1; nullptr for any
 // other number.

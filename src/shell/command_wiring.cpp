@@ -1,5 +1,6 @@
 #include "shell/command_wiring.h"
 
+#include "channels/FrmScan.h"
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
@@ -7,6 +8,7 @@
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
+#include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
 
 #include <utility>
@@ -25,10 +27,25 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
 }
 
-void ConnectDtmfEditor(ShellApp& app) {
+// The settings dialogs load themselves when built; each edits its block of the current data.
+void ConnectSettingsDialogs(ShellApp& app) {
     app.Commands.connect(Command::Dtmf, [&app] {
         settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
                                  app.Services.prompts);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::ScanSettings, [&app] {
+        config::AppState& state = *app.State;
+        channels::FrmScan dialog(state.CurConfig.Signal.Scan, state.ChannelTable,
+                                 state.CurConfig.ChannelCount, state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::AlertSettings, [&app] {
+        config::AppState& state = *app.State;
+        const config::SignalRecord& signal = state.CurConfig.Signal;
+        settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
+                                  state.ChannelTable, state.CurConfig.ChannelCount,
+                                  state.Language);
         app.Services.prompts.runModal(dialog);
     });
 }
@@ -50,7 +67,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
-    ConnectDtmfEditor(app);
+    ConnectSettingsDialogs(app);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }

@@ -2,11 +2,13 @@
 // without being shown, its captions come from the keys its controls carry, every control
 // carries the language font, and every control a printer may read has an object name.
 // A new window adds one line to kWindows.
+#include "channels/FrmScan.h"
 #include "link/FrmComSet.h"
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
 #include "settings/FrmDTMF.h"
+#include "settings/FrmAlert.h"
 #include "settings/FrmDTMFSpecial.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
@@ -96,6 +98,19 @@ const WindowCase kWindows[] = {
          auto special = std::make_unique<settings::FrmDTMFSpecial>(*editor, lang);
          editor->setParent(special.get(), Qt::Dialog);
          return special;
+     }},
+    {"FrmScan",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<channels::FrmScan>(f.state->CurConfig.Signal.Scan,
+                                                    f.state->ChannelTable,
+                                                    f.state->CurConfig.ChannelCount, lang);
+     }},
+    {"FrmAlert",
+     [](LinkFixture& f, auto& lang) {
+         const config::SignalRecord& signal = f.state->CurConfig.Signal;
+         return std::make_unique<settings::FrmAlert>(f.state->CurConfig.Signal.Alert, signal.Dtmf,
+                                                     signal.FiveTone, f.state->ChannelTable,
+                                                     f.state->CurConfig.ChannelCount, lang);
      }},
 };
 
