@@ -47,6 +47,40 @@ int64_t UnitsOf(const QString& mhz) {
     return platform::RoundHalfEven(platform::ToDouble(mhz) * kUnitsPerMHz);
 }
 
+// The stored offset in 10 Hz units: its nine digits as they stand; any other text (empty,
+// damaged) as the frequency checks read it.
+int64_t OffsetUnits(const FixedText<9>& stored, const FrequencyChecks& checks) {
+    int64_t units = 0;
+    for (const char digit : stored.raw()) {
+        if (digit < '0' || digit > '9')
+            return UnitsOf(checks.Freq9ToShortText(stored));
+        units = units * 10 + (digit - '0');
+    }
+    return units;
+}
+
+// The lists of the DCS codes as the grid shows them, the same in every language.
+const QStringList& DcsCellTexts() {
+    static const QStringList texts = [] {
+        QStringList list;
+        for (const QString& code : DcsCodeTexts())
+            list << code + QLatin1Char('N');
+        return list;
+    }();
+    return texts;
+}
+
+const QStringList& DcsEditorTexts() {
+    static const QStringList texts = [] {
+        QStringList list;
+        for (const QChar polarity : {u'N', u'I'})
+            for (const QString& code : DcsCodeTexts())
+                list << QLatin1Char('D') + code + polarity;
+        return list;
+    }();
+    return texts;
+}
+
 // "#.00000": no leading zero, five decimals, exact from the units.
 QString UnitsText(int64_t units) {
     const int64_t magnitude = units < 0 ? -units : units;
@@ -150,12 +184,8 @@ GridVocabulary BuildVocabulary(const LangLookup& lang) {
     w.Ctcss = CtcssToneTexts();
     w.Ctcss << lang(kUserToneKey);
     w.OptSignals = OptSignalTexts(lang);
-    for (const QString& code : DcsCodeTexts()) {
-        w.Dcs << code + QLatin1Char('N');
-        w.DcsEditor << QLatin1Char('D') + code + QLatin1Char('N');
-    }
-    for (const QString& code : DcsCodeTexts())
-        w.DcsEditor << QLatin1Char('D') + code + QLatin1Char('I');
+    w.Dcs = DcsCellTexts();
+    w.DcsEditor = DcsEditorTexts();
     for (std::size_t c = 0; c < kHeaderKeys.size(); ++c)
         w.Headers[c] = lang(kHeaderKeys[c]);
     w.Headers[GridColumn::RxTone] += QStringLiteral("\r\n") + lang(kDecodeHeaderKey);
@@ -180,8 +210,8 @@ QString TxCellText(const QString& rxText, const ChannelRecord& channel,
         return {};
     if (channel.ShiftDir != 1 && channel.ShiftDir != 2)
         return rxText;
-    const int64_t offset = UnitsOf(checks.Freq9ToShortText(channel.TxOffset));
-    return UnitsText(TxUnits(UnitsOf(rxText), offset, channel.ShiftDir));
+    return UnitsText(
+        TxUnits(UnitsOf(rxText), OffsetUnits(channel.TxOffset, checks), channel.ShiftDir));
 }
 
 RowTexts ChannelRowTexts(const ChannelRecord& channel, const GridVocabulary& words,

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -56,10 +58,55 @@ private:
     GridControl& grid_;
 };
 
+// Paints a non-fixed cell: its back colour, its text clipped to the cell as the program's
+// grids show it (no ellipsis), the selection and the focus frame. Reads the cells straight
+// from the grid, which keeps a refill of a whole page cheap to paint.
+class CellPainter : public QStyledItemDelegate {
+public:
+    explicit CellPainter(GridControl& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int row = index.row() + grid_.FixedRows();
+        const int col = index.column() + grid_.FixedCols();
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active
+                                               ? QPalette::Active
+                                               : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor back = grid_.CellBackColor(row, col);
+        if (!back.isValid())
+            back = grid_.model_->DefaultBackColor();
+        if (selected)
+            back = option.palette.color(group, QPalette::Highlight);
+        if (back.isValid())
+            painter->fillRect(option.rect, back);
+        QColor fore = grid_.CellForeColor(row, col);
+        if (selected || !fore.isValid())
+            fore = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const QString text = grid_.TextMatrix(row, col);
+        if (!text.isEmpty()) {
+            const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+            painter->setPen(fore);
+            painter->drawText(option.rect.adjusted(margin, 0, -margin, 0),
+                              static_cast<int>(grid_.ColAlignment(col)), text);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = back;
+            grid_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &grid_);
+        }
+    }
+
+private:
+    GridControl& grid_;
+};
+
 GridControl::GridControl(int rows, int cols, QWidget* parent)
     : QTableView(parent), model_(new GridModel(rows, cols, this)) {
     setHorizontalHeader(new FixedCellsHeader(Qt::Horizontal, *this));
     setVerticalHeader(new FixedCellsHeader(Qt::Vertical, *this));
+    setItemDelegate(new CellPainter(*this));
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,9 +181,9 @@ GridControl::GridControl(int rows, int cols, QWidget* parent)
 void GridControl::applyLook() {
     verticalHeader()->setDefaultSectionSize(defaultRowPixels());
     // Cells keep the window's base colour; the area below the last row shows the
-    // window background.
+    // window background (paintEvent).
     model_->setDefaultBackColor(palette().color(QPalette::Base));
-    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(false);
 }
 
 void GridControl::changeEvent(QEvent* event) {
@@ -373,6 +420,20 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void GridControl::paintEvent(QPaintEvent* event) {
+    // Every cell fills itself, so only the area beyond the last row and column needs the
+    // background: the viewport is not filled twice.
+    QRegion outside(event->rect());
+    outside -= QRect(0, 0, horizontalHeader()->length() - horizontalHeader()->offset(),
+                     verticalHeader()->length() - verticalHeader()->offset());
+    if (!outside.isEmpty()) {
+        QPainter painter(viewport());
+        for (const QRect& rect : outside)
+            painter.fillRect(rect, palette().brush(QPalette::Window));
+    }
+    QTableView::paintEvent(event);
+}
+
 void GridControl::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     emit CellsMoved();
@@ -395,13 +456,22 @@ void GridControl::paintFixedCell(QPainter& painter, QWidget* on, Qt::Orientation
     option.text = TextMatrix(row, col).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     option.textAlignment = ColAlignment(col);
     option.position = QStyleOptionHeader::OnlyOneSection;
-    const QColor fore = CellForeColor(row, col);
-    if (fore.isValid())
-        option.palette.setColor(QPalette::ButtonText, fore);
     const QColor back = CellBackColor(row, col);
     if (back.isValid())
         option.palette.setColor(QPalette::Button, back);
-    style()->drawControl(QStyle::CE_Header, &option, &painter, on);
+    // Section and label apart (as CE_Header does), so that a text colour does not change
+    // the palette the style keys its cached section pictures by.
+    const QRegion clip = painter.clipRegion();
+    const bool clipped = painter.hasClipping();
+    painter.setClipRect(rect, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, on);
+    option.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &option, on);
+    const QColor fore = CellForeColor(row, col);
+    if (fore.isValid())
+        option.palette.setColor(QPalette::ButtonText, fore);
+    if (option.rect.isValid())
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, &painter, on);
+    painter.setClipRegion(clip, clipped ? Qt::ReplaceClip : Qt::NoClip);
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {

@@ -101,6 +101,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -109,6 +110,7 @@ protected:
 
 private:
     friend class FixedCellsHeader;
+    friend class CellPainter;
 
     // Paints fixed cell (row, col) into `rect` of `on`.
     void paintFixedCell(QPainter& painter, QWidget* on, Qt::Orientation orientation, int row,
