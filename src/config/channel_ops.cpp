@@ -187,20 +187,17 @@ ChannelRecord* PlaceForNewChannel(AppState& state, int set, int number) {
 
 int16_t GetChannelTone(const AppState& state, int number, const QString& key) {
     const ChannelRecord* r = PageChannel(state, ChannelSet::Normal, number);
-    if (!r)
+    const bool rx = key.startsWith(u"De_");
+    if (!r || !(rx || key.startsWith(u"En_")))
         return 0;
-    if (key == u"De_CTC_Type")
-        return r->RxToneType;
-    if (key == u"De_CTCSS")
-        return r->RxCtcss;
-    if (key == u"De_CDCSS")
-        return static_cast<int16_t>(r->RxDcsInvert * kDcsCodes + r->RxDcs);
-    if (key == u"En_CTC_Type")
-        return r->TxToneType;
-    if (key == u"En_CTCSS")
-        return r->TxCtcss;
-    if (key == u"En_CDCSS")
-        return static_cast<int16_t>(r->TxDcsInvert * kDcsCodes + r->TxDcs);
+    const ToneValues tone = ToneValuesOf(*r, rx ? GridColumn::RxTone : GridColumn::TxTone);
+    const QStringView field = QStringView(key).mid(3);
+    if (field == u"CTC_Type")
+        return tone.Type;
+    if (field == u"CTCSS")
+        return tone.Ctcss;
+    if (field == u"CDCSS")
+        return tone.DcsItem;
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The channel page of the main window: grid 0 (MSFlexGrid1) with the channels of the page
+// The channel page of the main window: the grid MSFlexGrid1 with the channels of the page
 // chosen by CurChannelSet, and on the hyper pages the band settings panel Frame1 beside it.
 // The grid is a view of the records: refilling it never changes a stored value.
 #include "config/channel_record.h"

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-// The least tree width, and the gap between the splitter and the grids.
+// The least tree width, and the gap between the splitter and the grid.
 inline constexpr int kSplitterLimit = 30;
 // The main window is never narrower than this.
 inline constexpr int kMinWindowWidth = 3000;

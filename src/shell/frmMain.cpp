@@ -73,7 +73,7 @@ frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     setWindowTitle(config::kAppTitle.toString());
     // The bars are switched from the View menu only, never from a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // Never narrower than the least window width; the tree and grids follow every resize.
+    // Never narrower than the least window width; the tree and grid follow every resize.
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     layout_.splitterLeft = kInitialTreeWidth;
     CreateMenus();

@@ -333,26 +333,23 @@ QRect GridControl::CellRect(int row, int col) const {
     const int fixedCols = FixedCols();
     if (!model_->IsFixed(row, col))
         return visualRect(model_->index(row - fixedRows, col - fixedCols));
+    // Fixed item `index` of `count` ends where the viewport starts or where the next begins.
+    const auto fixedStart = [](int index, int count, auto size) {
+        int start = 0;
+        for (int i = index; i < count; ++i)
+            start -= size(i);
+        return start;
+    };
     QRect cell;
     if (col < fixedCols) {
-        int left = 0;
-        for (int c = 0; c < fixedCols; ++c)
-            left -= ColWidthPixels(c);
-        for (int c = 0; c < col; ++c)
-            left += ColWidthPixels(c);
-        cell.setLeft(left);
+        cell.setLeft(fixedStart(col, fixedCols, [this](int c) { return ColWidthPixels(c); }));
         cell.setWidth(ColWidthPixels(col));
     } else {
         cell.setLeft(columnViewportPosition(col - fixedCols));
         cell.setWidth(columnWidth(col - fixedCols));
     }
     if (row < fixedRows) {
-        int top = 0;
-        for (int r = 0; r < fixedRows; ++r)
-            top -= RowHeightPixels(r);
-        for (int r = 0; r < row; ++r)
-            top += RowHeightPixels(r);
-        cell.setTop(top);
+        cell.setTop(fixedStart(row, fixedRows, [this](int r) { return RowHeightPixels(r); }));
         cell.setHeight(RowHeightPixels(row));
     } else {
         cell.setTop(rowViewportPosition(row - fixedRows));

@@ -136,29 +136,22 @@ private:
     bool currentFixed_ = false;  // the program made a fixed cell current
 };
 
-// Collects the cell changes of a scope into one update of the view.
-class BulkUpdate {
+template <void (GridControl::*Begin)(), void (GridControl::*End)()>
+class GridScope {
 public:
-    explicit BulkUpdate(GridControl& grid) : grid_(grid) { grid_.beginBulkUpdate(); }
-    ~BulkUpdate() { grid_.endBulkUpdate(); }
-    BulkUpdate(const BulkUpdate&) = delete;
-    BulkUpdate& operator=(const BulkUpdate&) = delete;
+    explicit GridScope(GridControl& grid) : grid_(grid) { (grid_.*Begin)(); }
+    ~GridScope() { (grid_.*End)(); }
+    GridScope(const GridScope&) = delete;
+    GridScope& operator=(const GridScope&) = delete;
 
 private:
     GridControl& grid_;
 };
 
+// Collects the cell changes of a scope into one update of the view.
+using BulkUpdate = GridScope<&GridControl::beginBulkUpdate, &GridControl::endBulkUpdate>;
 // Announces everything a scope does to the grid, a change of shape included, as one model
 // reset: the way to fill a whole page.
-class Rebuild {
-public:
-    explicit Rebuild(GridControl& grid) : grid_(grid) { grid_.beginRebuild(); }
-    ~Rebuild() { grid_.endRebuild(); }
-    Rebuild(const Rebuild&) = delete;
-    Rebuild& operator=(const Rebuild&) = delete;
-
-private:
-    GridControl& grid_;
-};
+using Rebuild = GridScope<&GridControl::beginRebuild, &GridControl::endRebuild>;
 
 }  // namespace platform::controls

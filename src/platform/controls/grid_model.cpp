@@ -72,10 +72,7 @@ QColor GridModel::CellForeColor(int row, int col) const {
 }
 
 void GridModel::setCellForeColor(int row, int col, const QColor& color) {
-    if (!IsCell(row, col) || cell(row, col).fore == color)
-        return;
-    cell(row, col).fore = color;
-    changed(row, col);
+    setColor(row, col, &Cell::fore, color);
 }
 
 QColor GridModel::CellBackColor(int row, int col) const {
@@ -83,9 +80,13 @@ QColor GridModel::CellBackColor(int row, int col) const {
 }
 
 void GridModel::setCellBackColor(int row, int col, const QColor& color) {
-    if (!IsCell(row, col) || cell(row, col).back == color)
+    setColor(row, col, &Cell::back, color);
+}
+
+void GridModel::setColor(int row, int col, QColor Cell::*which, const QColor& color) {
+    if (!IsCell(row, col) || cell(row, col).*which == color)
         return;
-    cell(row, col).back = color;
+    cell(row, col).*which = color;
     changed(row, col);
 }
 

@@ -73,6 +73,7 @@ private:
     const Cell& cell(int row, int col) const {
         return cells_[static_cast<std::size_t>(row * cols_ + col)];
     }
+    void setColor(int row, int col, QColor Cell::*which, const QColor& color);
     void changed(int row, int col);
     // Changes of shape reach the view as a model reset.
     void reshape(int rows, int cols, int fixedRows, int fixedCols);
