@@ -47,16 +47,11 @@ int64_t UnitsOf(const QString& mhz) {
     return platform::RoundHalfEven(platform::ToDouble(mhz) * kUnitsPerMHz);
 }
 
-// The stored offset in 10 Hz units: its nine digits as they stand; any other text (empty,
-// damaged) as the frequency checks read it.
+// The stored offset in 10 Hz units; a text that is not nine digits as the checks read it.
 int64_t OffsetUnits(const FixedText<9>& stored, const FrequencyChecks& checks) {
-    int64_t units = 0;
-    for (const char digit : stored.raw()) {
-        if (digit < '0' || digit > '9')
-            return UnitsOf(checks.Freq9ToShortText(stored));
-        units = units * 10 + (digit - '0');
-    }
-    return units;
+    if (const std::optional<int64_t> units = StoredFreqUnits(stored))
+        return *units;
+    return UnitsOf(checks.Freq9ToShortText(stored));
 }
 
 // The lists of the DCS codes as the grid shows them, the same in every language.
@@ -191,6 +186,16 @@ GridVocabulary BuildVocabulary(const LangLookup& lang) {
     w.Headers[GridColumn::RxTone] += QStringLiteral("\r\n") + lang(kDecodeHeaderKey);
     w.Headers[GridColumn::TxTone] += QStringLiteral("\r\n") + lang(kEncodeHeaderKey);
     return w;
+}
+
+std::optional<int64_t> StoredFreqUnits(const FixedText<9>& stored) {
+    int64_t units = 0;
+    for (const char digit : stored.raw()) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        units = units * 10 + (digit - '0');
+    }
+    return units;
 }
 
 int64_t TxUnits(int64_t rxUnits, int64_t offsetUnits, int16_t shiftDir) {

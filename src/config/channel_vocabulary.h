@@ -51,6 +51,10 @@ struct GridVocabulary {
 // Every list and header in the language `lang` speaks.
 GridVocabulary BuildVocabulary(const LangLookup& lang);
 
+// The 10 Hz units of a stored frequency text of nine plain digits, read straight from the
+// digits; nothing for any other text (empty, damaged), which FrequencyChecks reads.
+std::optional<int64_t> StoredFreqUnits(const FixedText<9>& stored);
+
 // The transmit frequency in whole 10 Hz units: the receive frequency less the offset for
 // ShiftDir 1, plus the offset for 2, the receive frequency itself for any other direction.
 int64_t TxUnits(int64_t rxUnits, int64_t offsetUnits, int16_t shiftDir);

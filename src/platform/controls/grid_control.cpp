@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QHash>
+#include <QStaticText>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -85,10 +87,8 @@ public:
             fore = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         const QString text = grid_.TextMatrix(row, col);
         if (!text.isEmpty()) {
-            const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
             painter->setPen(fore);
-            painter->drawText(option.rect.adjusted(margin, 0, -margin, 0),
-                              static_cast<int>(grid_.ColAlignment(col)), text);
+            drawText(*painter, option, text, grid_.ColAlignment(col));
         }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -99,7 +99,41 @@ public:
     }
 
 private:
+    // A page shows few different texts ("Off", ">>", "25K"), and laying a text out is the
+    // dearest part of painting a cell: each text is laid out once for the font in use.
+    void drawText(QPainter& painter, const QStyleOptionViewItem& option, const QString& text,
+                  Qt::Alignment alignment) const {
+        if (option.font != layoutFont_ || layouts_.size() > kMostLayouts) {
+            layouts_.clear();
+            layoutFont_ = option.font;
+        }
+        QStaticText& layout = layouts_[text];
+        if (layout.text().isEmpty()) {
+            layout.setText(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.setPerformanceHint(QStaticText::AggressiveCaching);
+            layout.prepare(QTransform(), option.font);
+        }
+        const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+        const QSize size = layout.size().toSize();
+        const QRect place = QStyle::alignedRect(option.direction, alignment, size, area);
+        // Text wider than its cell is cut at the cell's edge.
+        const bool clip = size.width() > area.width() || size.height() > area.height();
+        if (clip) {
+            painter.save();
+            painter.setClipRect(option.rect, Qt::IntersectClip);
+        }
+        painter.setFont(option.font);
+        painter.drawStaticText(place.topLeft(), layout);
+        if (clip)
+            painter.restore();
+    }
+
+    static constexpr qsizetype kMostLayouts = 4096;
     GridControl& grid_;
+    mutable QHash<QString, QStaticText> layouts_;
+    mutable QFont layoutFont_;
 };
 
 GridControl::GridControl(int rows, int cols, QWidget* parent)
