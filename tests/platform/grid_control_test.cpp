@@ -224,6 +224,8 @@ TEST(GridControl, ARebuildIsOneResetAndABulkUpdateOneChange) {
     {
         const Rebuild rebuild(grid);
         grid.setRows(759);
+        grid.setCols(15);
+        grid.setColWidth(14, 700);
         for (int r = 1; r < 759; ++r)
             for (int c = 0; c < 13; ++c)
                 grid.setTextMatrix(r, c, QString::number(r * c));
@@ -234,6 +236,7 @@ TEST(GridControl, ARebuildIsOneResetAndABulkUpdateOneChange) {
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(inserts.count(), 0);
     EXPECT_EQ(m.data(m.index(757, 11)).toString(), QString::number(758 * 12));
+    EXPECT_EQ(grid.ColWidthPixels(14), platform::TwipsToPixels(700));
     {
         const BulkUpdate bulk(grid);
         for (int r = 1; r < 759; ++r)

@@ -17,6 +17,20 @@
 #include <utility>
 
 namespace platform::controls {
+namespace {
+
+// Sizes set by the program, by column or row; -1 where none was set.
+int Stored(const std::vector<int>& sizes, int index) {
+    return index < static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(index)] : -1;
+}
+
+void Store(std::vector<int>& sizes, int index, int twips) {
+    if (index >= static_cast<int>(sizes.size()))
+        sizes.resize(static_cast<std::size_t>(index) + 1, -1);
+    sizes[static_cast<std::size_t>(index)] = twips;
+}
+
+}  // namespace
 
 // A header that shows the fixed cells: the horizontal one every fixed row stacked above
 // each column, the vertical one every fixed column side by side beside each row.
@@ -150,8 +164,6 @@ GridControl::GridControl(int rows, int cols, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     row_ = std::min(FixedRows(), Rows() - 1);
     col_ = std::min(FixedCols(), Cols() - 1);
-    colTwips_.assign(static_cast<std::size_t>(Cols()), -1);
-    fixedRowTwips_.assign(static_cast<std::size_t>(FixedRows()), -1);
     applyLook();
     applyLayout();
     showCurrent();
@@ -189,8 +201,6 @@ GridControl::GridControl(int rows, int cols, QWidget* parent)
             corner_->update();
     });
     connect(model_, &GridModel::modelReset, this, [this] {
-        colTwips_.resize(static_cast<std::size_t>(Cols()), -1);
-        fixedRowTwips_.resize(static_cast<std::size_t>(FixedRows()), -1);
         applyLayout();
         // The current cell stays where it can. Unless the program made a fixed cell current,
         // it stays off the fixed cells, also when a grid gets its first cell for the user.
@@ -249,9 +259,11 @@ void GridControl::applyLayout() {
         width += ColWidthPixels(c);
     verticalHeader()->setVisible(fixedCols > 0);
     verticalHeader()->setFixedWidth(width);
+    if (model_->Rebuilding())
+        return;  // the view learns of the columns at the end; the widths follow then
     const bool stretched = horizontalHeader()->stretchLastSection();
     for (int c = fixedCols; c < Cols(); ++c) {
-        const int twips = colTwips_[static_cast<std::size_t>(c)];
+        const int twips = Stored(colTwips_, c);
         setColumnHidden(c - fixedCols, twips == 0);
         if (twips != 0 && !(stretched && c == Cols() - 1))
             horizontalHeader()->resizeSection(
@@ -289,7 +301,7 @@ void GridControl::setTextArray(int index, const QString& text) {
 void GridControl::setColWidth(int col, int twips) {
     if (col < 0 || col >= Cols())
         return;
-    colTwips_[static_cast<std::size_t>(col)] = twips;
+    Store(colTwips_, col, twips);
     applyLayout();
     if (col < FixedCols())
         emit CellsMoved();
@@ -299,7 +311,7 @@ int GridControl::ColWidthPixels(int col) const {
     if (col < 0 || col >= Cols())
         return 0;
     if (col < FixedCols()) {
-        const int twips = colTwips_[static_cast<std::size_t>(col)];
+        const int twips = Stored(colTwips_, col);
         return twips < 0 ? defaultColumnPixels() : platform::TwipsToPixels(twips);
     }
     return isColumnHidden(col - FixedCols()) ? 0 : columnWidth(col - FixedCols());
@@ -309,7 +321,7 @@ void GridControl::setRowHeight(int row, int twips) {
     if (row < 0 || row >= Rows())
         return;
     if (row < FixedRows()) {
-        fixedRowTwips_[static_cast<std::size_t>(row)] = twips;
+        Store(fixedRowTwips_, row, twips);
         applyLayout();
         emit CellsMoved();
         return;
@@ -323,7 +335,7 @@ int GridControl::RowHeightPixels(int row) const {
         return 0;
     if (row >= FixedRows())
         return rowHeight(row - FixedRows());
-    const int twips = fixedRowTwips_[static_cast<std::size_t>(row)];
+    const int twips = Stored(fixedRowTwips_, row);
     int lines = 1;
     for (int c = 0; c < Cols(); ++c)
         lines = std::max(lines, static_cast<int>(TextMatrix(row, c).count(u'\n')) + 1);

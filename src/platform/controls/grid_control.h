@@ -127,8 +127,8 @@ private:
 
     GridModel* model_;
     QWidget* corner_ = nullptr;
-    std::vector<int> colTwips_;  // per column; -1 standard
-    std::vector<int> fixedRowTwips_;
+    std::vector<int> colTwips_;       // by column, -1 standard
+    std::vector<int> fixedRowTwips_;  // by fixed row, -1 standard
     int row_;
     int col_;
     bool syncing_ = false;     // showCurrent is moving the view's current index
