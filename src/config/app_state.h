@@ -12,7 +12,6 @@
 #include "config/version_table.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 namespace config {
@@ -54,7 +53,7 @@ struct AppState {
     int16_t FactoryFresFlag = 0;  // "FactoryFres" of mysetup.ini: templates keep every channel
     int16_t RadioKilled = 0;
     int16_t RadioStunned = 0;
-    std::array<int16_t, 3> GridPasteReady{};  // per grid of the main window: paste allowed
+    int16_t GridPasteReady = 0;  // the channel grid's: a copy or cut since New allows the paste
 
     // From Version.ini, filled once at start-up; until then the built-in table.
     VersionTable Versions = BuiltInVersionTable();

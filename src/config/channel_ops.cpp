@@ -2,6 +2,7 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
+#include "config/channel_vocabulary.h"
 #include "config/code_text.h"
 #include "config/defaults.h"
 #include "config/frequency_text.h"
@@ -17,55 +18,13 @@ namespace config {
 namespace {
 
 constexpr int kNameWidth = 7;
-constexpr int kDcsCodes = 512;
 
 FrequencyChecks ChecksOf(const AppState& state, platform::Prompts& prompts) {
     return FrequencyChecks(state.Ranges, state.Hyper, prompts, LangLookupOf(state.Language));
 }
 
-int BandOfSet(int set) {
-    return set - ChannelSet::Hyper1;
-}
-
 bool IsHyperSet(int set) {
     return set == ChannelSet::Hyper1 || set == ChannelSet::Hyper2;
-}
-
-// The first valid slot of the normal table holding `number`, or nullptr.
-ChannelRecord* NormalChannel(AppState& state, int number) {
-    if (number < 1 || number > kMaxChannels)
-        return nullptr;
-    const int16_t slot = FindChannelIndexByNumber(state.ChannelTable, state.CurConfig.ChannelCount,
-                                                  static_cast<int16_t>(number));
-    return slot < 0 ? nullptr : &state.ChannelTable[static_cast<std::size_t>(slot)];
-}
-
-const ChannelRecord* NormalChannel(const AppState& state, int number) {
-    return NormalChannel(const_cast<AppState&>(state), number);
-}
-
-ChannelRecord* HyperChannel(AppState& state, int set, int number) {
-    const int band = BandOfSet(set);
-    if (!IsHyperIndex(number, band))
-        return nullptr;
-    return &state.CurConfig.BandRec[static_cast<std::size_t>(band)]
-                .Hyper[static_cast<std::size_t>(number - 1)];
-}
-
-// The record of channel `number` on page `set` whether in use or not; nullptr outside
-// the page's range (and for a normal number without a slot).
-ChannelRecord* PageRecord(AppState& state, int set, int number) {
-    switch (set) {
-    case ChannelSet::Normal:
-        return NormalChannel(state, number);
-    case ChannelSet::Limit:
-        return LimitChannelOf(state.CurConfig, number);
-    case ChannelSet::Hyper1:
-    case ChannelSet::Hyper2:
-        return HyperChannel(state, set, number);
-    default:
-        return nullptr;
-    }
 }
 
 // A value of a numeric column: a number that rounds into the 16-bit range.
@@ -178,38 +137,67 @@ void StoreColumn(ChannelRecord& r, const FrequencyChecks& checks, int set, int n
 
 }  // namespace
 
-bool ChannelExists(const AppState& state, int number) {
-    switch (state.CurChannelSet) {
-    case ChannelSet::Normal:
-        return NormalChannel(state, number) != nullptr;
-    case ChannelSet::Limit: {
-        const ChannelRecord* limit = LimitChannelOf(state.CurConfig, number);
-        return limit && limit->InUse == 1;
+ChannelRecord* PageChannel(AppState& state, int set, int number) {
+    switch (set) {
+    case ChannelSet::Normal: {
+        if (number < 1 || number > kMaxChannels)
+            return nullptr;
+        const int16_t slot = FindChannelIndexByNumber(
+            state.ChannelTable, state.CurConfig.ChannelCount, static_cast<int16_t>(number));
+        return slot < 0 ? nullptr : &state.ChannelTable[static_cast<std::size_t>(slot)];
     }
+    case ChannelSet::Limit:
+        return LimitChannelOf(state.CurConfig, number);
     case ChannelSet::Hyper1:
-    case ChannelSet::Hyper2:
-        return HyperInUse(state.CurConfig, number, BandOfSet(state.CurChannelSet));
+    case ChannelSet::Hyper2: {
+        const int band = set - ChannelSet::Hyper1;
+        if (!IsHyperIndex(number, band))
+            return nullptr;
+        return &state.CurConfig.BandRec[static_cast<std::size_t>(band)]
+                    .Hyper[static_cast<std::size_t>(number - 1)];
+    }
     default:
-        return false;
+        return nullptr;
     }
 }
 
+const ChannelRecord* PageChannel(const AppState& state, int set, int number) {
+    return PageChannel(const_cast<AppState&>(state), set, number);
+}
+
+const ChannelRecord* ChannelInUse(const AppState& state, int number) {
+    const int set = state.CurChannelSet;
+    const ChannelRecord* r = PageChannel(state, set, number);
+    // A normal channel is in use by having a slot.
+    return r && (set == ChannelSet::Normal || r->InUse == 1) ? r : nullptr;
+}
+
+bool ChannelExists(const AppState& state, int number) {
+    return ChannelInUse(state, number) != nullptr;
+}
+
+ChannelRecord* PlaceForNewChannel(AppState& state, int set, int number) {
+    if (set != ChannelSet::Normal)
+        return PageChannel(state, set, number);
+    const int16_t count = state.CurConfig.ChannelCount;
+    if (number < 1 || number > kMaxChannels || count < 0 || count >= kMaxChannels)
+        return nullptr;
+    return &state.ChannelTable[static_cast<std::size_t>(count)];
+}
+
 int16_t GetChannelTone(const AppState& state, int number, const QString& key) {
-    const ChannelRecord* r = NormalChannel(state, number);
-    if (!r)
+    const ChannelRecord* r = PageChannel(state, ChannelSet::Normal, number);
+    const bool rx = key.startsWith(u"De_");
+    if (!r || !(rx || key.startsWith(u"En_")))
         return 0;
-    if (key == u"De_CTC_Type")
-        return r->RxToneType;
-    if (key == u"De_CTCSS")
-        return r->RxCtcss;
-    if (key == u"De_CDCSS")
-        return static_cast<int16_t>(r->RxDcsInvert * kDcsCodes + r->RxDcs);
-    if (key == u"En_CTC_Type")
-        return r->TxToneType;
-    if (key == u"En_CTCSS")
-        return r->TxCtcss;
-    if (key == u"En_CDCSS")
-        return static_cast<int16_t>(r->TxDcsInvert * kDcsCodes + r->TxDcs);
+    const ToneValues tone = ToneValuesOf(*r, rx ? GridColumn::RxTone : GridColumn::TxTone);
+    const QStringView field = QStringView(key).mid(3);
+    if (field == u"CTC_Type")
+        return tone.Type;
+    if (field == u"CTCSS")
+        return tone.Ctcss;
+    if (field == u"CDCSS")
+        return tone.DcsItem;
     return 0;
 }
 
@@ -218,9 +206,7 @@ void SetChannelRxFreq(AppState& state, platform::Prompts& prompts, int number,
     const int set = state.CurChannelSet;
     if (!NewChannelForSet(state, number))
         return;  // a full table or a number outside the page
-    ChannelRecord* r = set == ChannelSet::Normal
-                           ? &state.ChannelTable[static_cast<std::size_t>(state.CurConfig.ChannelCount - 1)]
-                           : PageRecord(state, set, number);
+    ChannelRecord* r = PageChannel(state, set, number);
     const FrequencyChecks checks = ChecksOf(state, prompts);
     // Normal and limit channels share the band ranges; hyper channels have their own.
     const bool hyper = IsHyperSet(set);
@@ -235,7 +221,7 @@ void SetChannelRxFreq(AppState& state, platform::Prompts& prompts, int number,
 void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
                       const QString& value, int column, int toneKind) {
     const int set = state.CurChannelSet;
-    ChannelRecord* r = PageRecord(state, set, number);
+    ChannelRecord* r = PageChannel(state, set, number);
     if (set == ChannelSet::Normal && number >= 1 && number <= kMaxChannels && !r) {
         prompts.messageBox(QStringLiteral("No Find Data!"), kAppTitle.toString(),
                            platform::Buttons::Ok, platform::Icon::None);
@@ -250,7 +236,7 @@ void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
 
 bool DeleteChannel(AppState& state, int number, int set) {
     if (set == ChannelSet::Normal) {
-        ChannelRecord* r = NormalChannel(state, number);
+        ChannelRecord* r = PageChannel(state, set, number);
         if (!r)
             return false;
         ChannelRecord* end = state.ChannelTable.data() + ValidSlotCount(state.CurConfig.ChannelCount);
@@ -259,7 +245,7 @@ bool DeleteChannel(AppState& state, int number, int set) {
         return true;
     }
     if (set == ChannelSet::Limit) {
-        ChannelRecord* limit = LimitChannelOf(state.CurConfig, number);
+        ChannelRecord* limit = PageChannel(state, set, number);
         if (!limit)
             return false;
         limit->InUse = 0;
@@ -268,9 +254,7 @@ bool DeleteChannel(AppState& state, int number, int set) {
     return false;
 }
 
-bool CopyChannel(AppState& state, int grid, int number) {
-    if (grid != 0)
-        return false;
+bool CopyChannel(AppState& state, int number) {
     const int count = ValidSlotCount(state.CurConfig.ChannelCount);
     const auto end = state.ChannelTable.begin() + count;
     const auto found = std::find_if(state.ChannelTable.begin(), end, [number](const ChannelRecord& r) {
@@ -284,28 +268,26 @@ bool CopyChannel(AppState& state, int grid, int number) {
     return true;
 }
 
-bool CutChannel(AppState& state, int grid, int number) {
-    if (!CopyChannel(state, grid, number))
+bool CutChannel(AppState& state, int number) {
+    if (!CopyChannel(state, number))
         return false;
     DeleteChannel(state, number, state.CurChannelSet);
     return true;
 }
 
-void PasteChannel(AppState& state, int grid, int number) {
-    if (grid != 0)
-        return;
+void PasteChannel(AppState& state, int number) {
     if (state.ChannelClipboard.InUse != 1) {
         DeleteChannel(state, number, state.CurChannelSet);
         return;
     }
     if (number < 1 || number > kMaxChannels)
         return;
-    ChannelRecord* target = NormalChannel(state, number);
+    ChannelRecord* target = PageChannel(state, ChannelSet::Normal, number);
     if (!target) {
-        int16_t& count = state.CurConfig.ChannelCount;
-        if (count < 0 || count >= kMaxChannels)
+        target = PlaceForNewChannel(state, ChannelSet::Normal, number);
+        if (!target)
             return;
-        target = &state.ChannelTable[static_cast<std::size_t>(count++)];
+        ++state.CurConfig.ChannelCount;
     }
     *target = state.ChannelClipboard;
     target->Number = static_cast<int16_t>(number);

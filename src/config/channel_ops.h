@@ -4,6 +4,7 @@
 // (CurChannelSet): the normal table (1..758), the limit channels (1..10) or the hyper
 // channels of band 0 or 1 (1..12). Numbers outside a page's range are ignored.
 #include "config/channel_record.h"
+#include "config/grid_columns.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,9 +17,23 @@ namespace config {
 
 struct AppState;
 
-// Whether channel `number` exists on the current page: a normal slot carries the number,
-// or the limit or hyper channel is in use.
+// Channel `number` of page `set` (a ChannelSet): the first valid slot of the normal table
+// carrying that number, limit channel `number` or hyper channel `number` of the page's band;
+// the record whether in use or not. nullptr when the page has no such channel.
+ChannelRecord* PageChannel(AppState& state, int set, int number);
+const ChannelRecord* PageChannel(const AppState& state, int set, int number);
+
+// Channel `number` of the current page when it exists: a normal channel that has a slot, a
+// limit or hyper channel that is in use. nullptr otherwise.
+const ChannelRecord* ChannelInUse(const AppState& state, int number);
+
+// Whether channel `number` exists on the current page (ChannelInUse finds it).
 bool ChannelExists(const AppState& state, int number);
+
+// Where channel `number` of page `set` goes when it is added: the next free slot of the
+// normal table (nullptr when the table is full or the number lies outside 1..758), the
+// channel's own record on the other pages (as PageChannel).
+ChannelRecord* PlaceForNewChannel(AppState& state, int set, int number);
 
 // A tone field of normal channel `number`, whatever the page: "De_CTC_Type",
 // "De_CTCSS", "De_CDCSS", "En_CTC_Type", "En_CTCSS", "En_CDCSS" (the DCS keys give the
@@ -31,13 +46,6 @@ int16_t GetChannelTone(const AppState& state, int number, const QString& key);
 // absent; nothing happens on a full normal table.
 void SetChannelRxFreq(AppState& state, platform::Prompts& prompts, int number,
                       const QString& value);
-
-// Grid columns of the main window as SetChannelColumn numbers them.
-namespace GridColumn {
-enum : int {
-    RxFreq = 1, TxFreq, Name, Step, Bandwidth, Unused6, TxPower, RxTone, TxTone, OptSignal,
-};
-}  // namespace GridColumn
 
 // How columns RxTone and TxTone read their value.
 namespace ToneKind {
@@ -56,16 +64,15 @@ void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
 // never deleted. Returns false when nothing was found.
 bool DeleteChannel(AppState& state, int number, int set);
 
-// The one-record clipboard. Only grid 0 (the channel grid) has one; copy, cut and paste
-// always work on the normal table, only the delete of a cut or an empty paste follows
-// the current page.
+// The one-record clipboard of the channel grid. Copy, cut and paste always work on the
+// normal table; only the delete of a cut or an empty paste follows the current page.
 
 // Copies normal channel `number` (when in use) into the clipboard; otherwise empties it.
-bool CopyChannel(AppState& state, int grid, int number);
+bool CopyChannel(AppState& state, int number);
 // Copies, and when something was copied deletes the channel on the current page.
-bool CutChannel(AppState& state, int grid, int number);
+bool CutChannel(AppState& state, int number);
 // Writes the clipboard's channel as normal channel `number`, over the existing one or
 // appended; the clipboard keeps it. An empty clipboard deletes the channel instead.
-void PasteChannel(AppState& state, int grid, int number);
+void PasteChannel(AppState& state, int number);
 
 }  // namespace config

@@ -66,7 +66,7 @@ QString FixedTemplatePath(const AppState& state) {
 void NewFileData(AppState& state) {
     state.RadioKilled = 0;
     state.RadioStunned = 0;
-    state.GridPasteReady.fill(0);
+    state.GridPasteReady = 0;
     state.IsNewFile = -1;
     state.CurFileName = QStringLiteral("new.dat");
     state.CurBookFileName = QStringLiteral("new.cb");

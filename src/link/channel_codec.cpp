@@ -1,5 +1,6 @@
 #include "link/channel_codec.h"
 
+#include "config/channel_ops.h"
 #include "config/code_text.h"
 #include "config/defaults.h"
 #include "config/frequency_text.h"
@@ -201,43 +202,18 @@ bool SetCommDataByFrequency(CodecContext& ctx) {
 
 void GetCommDataByChannel(CodecContext& ctx, int number, int scanAdd, int set) {
     config::RadioConfig& config = ctx.config();
-    ChannelRecord w;
-    int a = 0;
-    const int band = set - config::ChannelSet::Hyper1;
-    switch (set) {
-    case config::ChannelSet::Normal:
-        if (number < 1 || number > config::kMaxChannels || config.ChannelCount < 0 ||
-            config.ChannelCount >= config::kMaxChannels)
-            return;
-        w = ctx.state.ChannelTable[static_cast<std::size_t>(config.ChannelCount)];
-        w.Number = static_cast<int16_t>(number);
-        a = ChannelRecordAddress(number - 1);
-        break;
-    case config::ChannelSet::Limit:
+    if (set == config::ChannelSet::Limit)
         number -= config::kMaxChannels;
-        if (number < 1 || number > config::kLimitChannels)
-            return;
-        w = config.LimitChannel[static_cast<std::size_t>(number - 1)];
-        w.Number = static_cast<int16_t>(number);
-        a = ChannelRecordAddress(kLimitSlotBase + number);
-        break;
-    default:
-        if (!config::IsHyperIndex(number, band))
-            return;
-        w = config::GetHyperChannel(config, number, band);
-        w.Number = static_cast<int16_t>(number);
-        a = config::HyperRadioAddress(number, band);
-        break;
-    }
-
-    const auto store = [&] {
-        if (set == config::ChannelSet::Normal)
-            ctx.state.ChannelTable[static_cast<std::size_t>(config.ChannelCount)] = w;
-        else if (set == config::ChannelSet::Limit)
-            config.LimitChannel[static_cast<std::size_t>(number - 1)] = w;
-        else
-            config::SetHyperChannelRecord(config, number, band, w);
-    };
+    ChannelRecord* const place = config::PlaceForNewChannel(ctx.state, set, number);
+    if (!place)
+        return;
+    ChannelRecord w = *place;
+    w.Number = static_cast<int16_t>(number);
+    const int a = set == config::ChannelSet::Normal ? ChannelRecordAddress(number - 1)
+                  : set == config::ChannelSet::Limit
+                      ? ChannelRecordAddress(kLimitSlotBase + number)
+                      : config::HyperRadioAddress(number, set - config::ChannelSet::Hyper1);
+    const auto store = [&] { *place = w; };
 
     const RadioImage& image = ctx.image();
     const QByteArray rx = bcdOrEmpty(image, a, "FFFFFFFF");

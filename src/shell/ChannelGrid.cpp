@@ -2,17 +2,26 @@
 
 #include "config/app_state.h"
 #include "config/app_title.h"
+#include "config/channel_ops.h"
 #include "config/code_text.h"
+#include "platform/controls/floating_editors.h"
+#include "platform/controls/grid_control.h"
 #include "platform/twips.h"
 #include "shell/band_panel.h"
-#include "shell/grid_adapter.h"
+#include "shell/frame_layout.h"
 #include "shell/grid_editors.h"
 #include "shell/grid_layout.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 #include <bitset>
 
 namespace shell {
+
+namespace GridColumn = config::GridColumn;
+using platform::controls::BulkUpdate;
+using platform::controls::GridControl;
+using platform::controls::Rebuild;
 
 ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
                          const platform::TextCodec& codec, QWidget* parent)
@@ -20,9 +29,10 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
       state_(state),
       prompts_(prompts),
       codec_(codec),
-      grid_(new GridAdapter(kGridCols, this)),
+      grid_(new GridControl(1, GridColumn::Count, this)),
       panel_(new BandPanel(state, this)),
-      editors_(std::make_unique<GridEditors>(grid_->viewport())) {
+      floating_(new platform::controls::FloatingEditors(*grid_)),
+      editors_(std::make_unique<GridEditors>(floating_->EditorParent())) {
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     panel_->setObjectName(QStringLiteral("Frame1"));
     panel_->hide();
@@ -31,10 +41,12 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
     layout->addWidget(grid_, 1);
     layout->addWidget(panel_, 0);
 
-    grid_->setHeaderHeight(kHeaderRowTwips);
-    for (int c = 0; c < kFillerColumn; ++c)
+    // The filler column takes the width the others leave.
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setRowHeight(0, kHeaderRowTwips);
+    for (int c = 0; c < GridColumn::Filler; ++c)
         grid_->setColWidth(c, ColumnTwips(state_.CurChannelSet, c));
-    grid_->setMinimumWidth(platform::TwipsToPixels(kGridLeastWidthTwips) / 2);
+    grid_->setMinimumWidth(platform::TwipsToPixels(kGridLeastWidth) / 2);
     connectGridEvents();
 }
 
@@ -51,69 +63,50 @@ QString ChannelGrid::Caption() const {
            state_.CurFileName + QLatin1Char(']');
 }
 
-std::optional<config::ChannelRecord> ChannelGrid::pageChannel(int number) const {
-    const config::RadioConfig& cfg = state_.CurConfig;
-    switch (state_.CurChannelSet) {
-    case config::ChannelSet::Normal: {
-        const int slot = config::FindChannelIndexByNumber(state_.ChannelTable, cfg.ChannelCount,
-                                                          static_cast<int16_t>(number));
-        if (slot < 0)
-            return std::nullopt;
-        return state_.ChannelTable[static_cast<std::size_t>(slot)];
-    }
-    case config::ChannelSet::Limit: {
-        const config::ChannelRecord* channel = config::LimitChannelOf(cfg, number);
-        if (!channel || channel->InUse != 1)
-            return std::nullopt;
-        return *channel;
-    }
-    default: {
-        const int band = state_.CurChannelSet - config::ChannelSet::Hyper1;
-        if (!config::HyperInUse(cfg, number, band))
-            return std::nullopt;
-        return config::GetHyperChannel(cfg, number, band);
-    }
-    }
+config::ChannelRecord ChannelGrid::pageChannel(int number) const {
+    const config::ChannelRecord* channel = config::ChannelInUse(state_, number);
+    return channel ? *channel : config::ChannelRecord{};
 }
 
 void ChannelGrid::ShowListByData() {
     ListRebuilding = true;
-    InitShowListContent();
-    ReShowListByData();
+    {
+        const Rebuild rebuild(*grid_);  // the view learns of the new page once
+        InitShowListContent();
+        ReShowListByData();
+    }
     ListRebuilding = false;
 }
 
 void ChannelGrid::InitShowListContent() {
     LayoutBusy = true;
     const int16_t set = state_.CurChannelSet;
-    grid_->setRows(PageRowCount(set));
-    grid_->setColWidth(3, ColumnTwips(set, 3));
-    panel_->setVisible(IsHyperPage(set));
-
-    const int rows = grid_->Rows();
-    grid_->setRedraw(false);
     {
-        const BulkUpdate bulk(*grid_);
-        for (int c = 0; c < kGridCols; ++c)
+        const Rebuild rebuild(*grid_);
+        grid_->setRows(PageRowCount(set));
+        grid_->setColWidth(GridColumn::Name, ColumnTwips(set, GridColumn::Name));
+        panel_->setVisible(IsHyperPage(set));
+
+        const int rows = grid_->Rows();
+        for (int c = 0; c < GridColumn::Count; ++c)
             grid_->setCellForeColor(0, c, kHeaderTextColor);
         for (int r = 1; r < rows; ++r)
-            grid_->setCellForeColor(r, 0, kRowLabelColor);
+            grid_->setCellForeColor(r, GridColumn::Label, kRowLabelColor);
         for (int r = 2; r < rows; r += 2)
-            for (int c = 1; c < kGridCols; ++c)
+            for (int c = 1; c < GridColumn::Count; ++c)
                 grid_->setCellBackColor(r, c, kEvenRowBackColor);
 
         LoadShowList();
         for (int r = 1; r < rows; ++r) {
-            grid_->setTextMatrix(r, kDetailsColumn, QStringLiteral(">>"));
-            grid_->setTextMatrix(r, 0, RowLabel(set, r, state_.Hyper));
+            grid_->setTextMatrix(r, GridColumn::Details, QStringLiteral(">>"));
+            grid_->setTextMatrix(r, GridColumn::Label, RowLabel(set, r, state_.Hyper));
         }
     }
-    grid_->setRedraw(true);
     LayoutBusy = false;
 }
 
 void ChannelGrid::LoadShowList() {
-    words_ = BuildVocabulary(config::LangLookupOf(state_.Language));
+    words_ = config::BuildVocabulary(config::LangLookupOf(state_.Language));
     for (int c = 0; c < static_cast<int>(words_.Headers.size()); ++c)
         grid_->setTextMatrix(0, c, words_.Headers[static_cast<std::size_t>(c)]);
     editors_->Fill(words_);
@@ -123,67 +116,48 @@ void ChannelGrid::LoadShowList() {
 }
 
 void ChannelGrid::ClearGridRow(int row) {
-    for (int c = kFirstDataColumn; c <= kLastDataColumn; ++c)
+    for (int c = GridColumn::FirstField; c <= GridColumn::LastField; ++c)
         grid_->setTextMatrix(row, c, QString());
 }
 
-void ChannelGrid::ShowCHInfoByList(int16_t rIDIndex) {
-    const RowTexts texts = ChannelRowTexts(ShownChannel, words_, checks(), codec_);
-    for (int c = kFirstDataColumn; c <= kLastDataColumn; ++c)
-        if (texts.Cell[static_cast<std::size_t>(c)])
-            grid_->setTextMatrix(rIDIndex, c, *texts.Cell[static_cast<std::size_t>(c)]);
+void ChannelGrid::ShowCHInfoByList(const config::ChannelRecord& channel, int16_t rIDIndex) {
+    const config::RowTexts texts = config::ChannelRowTexts(channel, words_, checks(), codec_);
+    for (int c = GridColumn::FirstField; c <= GridColumn::LastField; ++c)
+        if (const auto& text = texts.Cell[static_cast<std::size_t>(c)])
+            grid_->setTextMatrix(rIDIndex, c, *text);
 }
 
 void ChannelGrid::ReShowListByData() {
     window()->setWindowTitle(Caption());
     const BulkUpdate bulk(*grid_);
     const int16_t set = state_.CurChannelSet;
-    config::RadioConfig& cfg = state_.CurConfig;
-    if (set == config::ChannelSet::Normal) {
-        std::bitset<config::kMaxChannels + 1> shown;
-        const int count = config::ValidSlotCount(cfg.ChannelCount);
-        for (int s = 0; s < count; ++s) {
-            ShownChannel = state_.ChannelTable[static_cast<std::size_t>(s)];
-            const int16_t number = ShownChannel.Number;
-            if (number < 1 || number >= grid_->Rows())
-                continue;  // a damaged record has no row to show in
-            ShowCHInfoByList(number);
-            shown.set(static_cast<std::size_t>(number));
-        }
-        // Rows of channels that are gone; rows already empty are left alone.
-        for (int r = 1; r < grid_->Rows(); ++r)
-            if (!shown.test(static_cast<std::size_t>(r)) &&
-                !config::CutAtNul(grid_->TextMatrix(r, 1)).isEmpty())
-                ClearGridRow(r);
+    if (set != config::ChannelSet::Normal) {
+        // Each row shows its channel when that is in use and is emptied otherwise.
+        for (int n = 1; n < PageRowCount(set); ++n)
+            ReShowGrid(static_cast<int16_t>(n));
+        if (IsHyperPage(set))
+            panel_->ShowValues(set - config::ChannelSet::Hyper1);
         return;
     }
-    if (set == config::ChannelSet::Limit) {
-        for (int k = 0; k < config::kLimitChannels; ++k) {
-            const config::ChannelRecord& channel = cfg.LimitChannel[static_cast<std::size_t>(k)];
-            if (channel.InUse == 1) {
-                ShownChannel = channel;
-                ShowCHInfoByList(static_cast<int16_t>(k + 1));
-            } else {
-                ClearGridRow(k + 1);
-            }
-        }
-        return;
+    // The normal table in slot order, then the rows of channels that are gone; rows
+    // already empty are left alone.
+    std::bitset<config::kMaxChannels + 1> shown;
+    const int count = config::ValidSlotCount(state_.CurConfig.ChannelCount);
+    for (int s = 0; s < count; ++s) {
+        const config::ChannelRecord& channel = state_.ChannelTable[static_cast<std::size_t>(s)];
+        const int16_t number = channel.Number;
+        if (number < 1 || number >= grid_->Rows())
+            continue;  // a damaged record has no row to show in
+        ShowCHInfoByList(channel, number);
+        shown.set(static_cast<std::size_t>(number));
     }
-    const int band = set - config::ChannelSet::Hyper1;
-    for (int n = 1; n <= config::kHyperChannels; ++n) {
-        if (config::HyperInUse(cfg, n, band)) {
-            ShownChannel = config::GetHyperChannel(cfg, n, band);
-            ShowCHInfoByList(static_cast<int16_t>(n));
-        } else {
-            ClearGridRow(n);
-        }
-    }
-    panel_->ShowValues(band);
+    for (int r = 1; r < grid_->Rows(); ++r)
+        if (!shown.test(static_cast<std::size_t>(r)) &&
+            !config::CutAtNul(grid_->TextMatrix(r, GridColumn::RxFreq)).isEmpty())
+            ClearGridRow(r);
 }
 
-void ChannelGrid::SwitchGridPage(int page) {
-    if (page != 0)
-        return;  // the program has only the channel page
+void ChannelGrid::SwitchGridPage() {
     panel_->setVisible(IsHyperPage(state_.CurChannelSet));
     grid_->setVisible(true);
 }
@@ -191,7 +165,7 @@ void ChannelGrid::SwitchGridPage(int page) {
 void ChannelGrid::ChoosePage(int16_t channelSet) {
     SaveOldData();  // into the page the editor was opened on
     state_.CurChannelSet = channelSet;
-    SwitchGridPage(0);
+    SwitchGridPage();
     ShowListByData();
 }
 

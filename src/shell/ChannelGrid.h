@@ -1,16 +1,15 @@
 #pragma once
-// The channel page of the main window: grid 0 (MSFlexGrid1) with the channels of the page
+// The channel page of the main window: the grid MSFlexGrid1 with the channels of the page
 // chosen by CurChannelSet, and on the hyper pages the band settings panel Frame1 beside it.
 // The grid is a view of the records: refilling it never changes a stored value.
 #include "config/channel_record.h"
+#include "config/channel_vocabulary.h"
 #include "config/frequency_text.h"
 #include "platform/text_codec.h"
 #include "shell/channel_pane.h"
-#include "shell/grid_content.h"
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 namespace config {
 struct AppState;
@@ -18,13 +17,16 @@ struct AppState;
 namespace platform {
 class Prompts;
 }
+namespace platform::controls {
+class FloatingEditors;
+class GridControl;
+class GridListEditor;
+}  // namespace platform::controls
 
 namespace shell {
 
 class BandPanel;
-class GridAdapter;
 class GridEditors;
-class GridListEditor;
 
 class ChannelGrid : public QWidget, public ChannelPane {
     Q_OBJECT
@@ -39,38 +41,35 @@ public:
     // Sets the window caption and refreshes every row of the current page (and the band
     // panel on the hyper pages) from the records.
     void ReShowListByData() override;
-    // Grids 1 and 2 are never shown, so neither are their editors.
-    void HideCellEditors() override {}
-    // The window places the pane; inside it the last column takes what is left.
-    void SizeGrids(const FrameLayout&) override {}
     // Shapes the grid for CurChannelSet and fills headers and lists.
     void InitShowListContent();
     void LoadShowList();
-    // Writes the texts of ShownChannel into data row `rIDIndex`.
-    void ShowCHInfoByList(int16_t rIDIndex);
+    // Writes the texts of `channel` into data row `rIDIndex`.
+    void ShowCHInfoByList(const config::ChannelRecord& channel, int16_t rIDIndex);
 
     // Chooses channel page 0..3 (the page commands and their tree nodes). An open editor
     // is committed first, into the page it was opened on.
     void ChoosePage(int16_t channelSet) override;
-    void SwitchGridPage(int page) override;
+    // Shows the channel page, with the band panel on the hyper pages.
+    void SwitchGridPage() override;
 
     // In-place editing.
     // Commits and closes the open editor; nothing when none is open.
     void SaveOldData();
-    // Redraws row rRow of grid rIndex (only grid 0 exists) from its channel record.
-    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override;
-    // Empties columns 1 to 10 of the row; its label and ">>" stay.
+    // Redraws row rRow from its channel record.
+    void ReShowGrid(int16_t rRow) override;
+    // Empties the channel's columns of the row; its label and ">>" stay.
     void ClearGridRow(int row);
     const GridEditors& Editors() const { return *editors_; }
 
     // The grid's events.
-    void MSFlexGrid1_Click(int index);
-    void MSFlexGrid1_DblClick(int index);
-    void MSFlexGrid1_EnterCell(int index);
-    void MSFlexGrid1_KeyPress(int index, int keyAscii);
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid1_EnterCell();
+    void MSFlexGrid1_KeyPress(int keyAscii);
     // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste whole rows (shift: 1 Shift, 2 Ctrl,
     // 4 Alt; the keys act with Ctrl alone).
-    void MSFlexGrid1_KeyDown(int index, int keyCode, int shift);
+    void MSFlexGrid1_KeyDown(int keyCode, int shift);
 
     // The grid ignores its own events until the main window has loaded.
     void setFormLoaded(bool loaded) override { FormLoaded = loaded; }
@@ -78,13 +77,10 @@ public:
     // "ZT319KE[model][file label:file name]".
     QString Caption() const;
 
-    GridAdapter& MSFlexGrid1() const { return *grid_; }
+    platform::controls::GridControl& MSFlexGrid1() const { return *grid_; }
     BandPanel& Frame1() const { return *panel_; }
     // The item lists and headers of the current language (ComboCTCSS, ComboDCS, ...).
-    const GridVocabulary& Vocabulary() const { return words_; }
-
-    // The record that ShowCHInfoByList shows.
-    config::ChannelRecord ShownChannel;
+    const config::GridVocabulary& Vocabulary() const { return words_; }
 
 signals:
     // The ">>" cell of a row was opened: show the channel editor for Edit.CurChannelNo.
@@ -93,14 +89,14 @@ signals:
 private:
     config::FrequencyChecks checks() const;
 
-    // The channel `number` of the page shown, when it exists.
-    std::optional<config::ChannelRecord> pageChannel(int number) const;
+    // The channel `number` of the page shown, or an empty record when it does not exist.
+    config::ChannelRecord pageChannel(int number) const;
 
     // Editing (grid_editing.cpp).
     void connectGridEvents();
     void openCell();
     bool RowHasFrequency(int row);
-    void openList(GridListEditor* list, int item);
+    void openList(platform::controls::GridListEditor* list, int item);
     void openToneType(int col);
     void ShowToneList(int col, int step);
     void PlainList_Click(int col);
@@ -108,17 +104,17 @@ private:
     void ToneValue_Click(int col, int kind);
     void ToneList_Enter(int col, bool typeList);
     void TextEditor_Enter();
-    void placeOpenEditor();
     int16_t channelNo() const;
     void storeColumn(const QString& value, int col, int toneKind = 0);
 
     config::AppState& state_;
     platform::Prompts& prompts_;
     platform::TextCodec codec_;
-    GridAdapter* grid_;
+    platform::controls::GridControl* grid_;
     BandPanel* panel_;
+    platform::controls::FloatingEditors* floating_;
     std::unique_ptr<GridEditors> editors_;
-    GridVocabulary words_;
+    config::GridVocabulary words_;
 
     bool FormLoaded = false;
     bool ListRebuilding = false;

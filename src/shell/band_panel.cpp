@@ -17,7 +17,7 @@ namespace {
 
 using platform::controls::FillCombo;
 
-QStringList Keys(const std::function<QString(int)>& lang, std::initializer_list<int> keys) {
+QStringList Keys(const config::LangLookup& lang, std::initializer_list<int> keys) {
     QStringList texts;
     for (int key : keys)
         texts << lang(key);
@@ -83,8 +83,8 @@ BandPanel::BandPanel(config::AppState& state, QWidget* parent)
     layout->addStretch();
 }
 
-void BandPanel::LoadLists(const std::function<QString(int)>& lang,
-                          const config::HyperRanges& hyper, const BandChannelLists& channels) {
+void BandPanel::LoadLists(const config::LangLookup& lang, const config::HyperRanges& hyper,
+                          const BandChannelLists& channels) {
     const QStringList modes = Keys(lang, {7050, 7051, 7052});
     FillCombo(combo_[0], modes);
     FillCombo(combo_[1], modes);

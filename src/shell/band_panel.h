@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +23,7 @@ public:
     explicit BandPanel(config::AppState& state, QWidget* parent = nullptr);
 
     // Captions and item lists in the current language, the channel lists from the table.
-    void LoadLists(const std::function<QString(int)>& lang, const config::HyperRanges& hyper,
+    void LoadLists(const config::LangLookup& lang, const config::HyperRanges& hyper,
                    const BandChannelLists& channels);
     // Shows the values of band `band`. A value that no item shows is replaced by the value
     // of the item shown, as if the user had chosen it.

@@ -1,13 +1,10 @@
 #pragma once
-// What the main window asks of the channel grids in its right-hand pane. The pane is one
-// widget holding grids 0 to 2 with their in-place editors; the window places the pane and
-// leaves everything inside it to the pane.
+// What the main window asks of the channel grid in its right-hand pane. The window places
+// the pane and leaves everything inside it to the pane.
 #include <QWidget>
 #include <cstdint>
 
 namespace shell {
-
-struct FrameLayout;
 
 class ChannelPane {
 public:
@@ -18,31 +15,14 @@ public:
     virtual void ShowListByData() = 0;
     // Refreshes the window caption and every row of the current page from the data.
     virtual void ReShowListByData() = 0;
-    // Hides the in-place editors Text1, Text2 and Combo1 (a tree node was clicked).
-    virtual void HideCellEditors() = 0;
-    // Places the grids after the window laid itself out. The pane's own top-left corner
-    // is at (grids[0].left, grids[0].top) of the layout; sizes and the last columns'
-    // widths are in twips.
-    virtual void SizeGrids(const FrameLayout& layout) = 0;
     // The window has finished loading: from now on the grid acts on its own events.
     virtual void setFormLoaded(bool) {}
-    // Channel page 0..3 (the page commands) and bringing grid `page` to the front.
+    // Channel page 0..3 (the page commands), and showing the channel page (the tree's
+    // channel node).
     virtual void ChoosePage(int16_t) {}
-    virtual void SwitchGridPage(int) {}
-    // Redraws row rRow of grid rIndex from its channel (the channel editor after OK).
-    virtual void ReShowGrid(int16_t, int16_t, int16_t) {}
-};
-
-// Stands in the pane until the channel grid exists: an empty sunken area.
-class PlaceholderChannelPane : public QWidget, public ChannelPane {
-public:
-    explicit PlaceholderChannelPane(QWidget* parent);
-
-    QWidget* widget() override { return this; }
-    void ShowListByData() override {}
-    void ReShowListByData() override {}
-    void HideCellEditors() override {}
-    void SizeGrids(const FrameLayout&) override {}
+    virtual void SwitchGridPage() {}
+    // Redraws row rRow from its channel (the channel editor after OK).
+    virtual void ReShowGrid(int16_t) {}
 };
 
 }  // namespace shell

@@ -58,7 +58,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
                                        std::pair{Command::PageHyper2, config::ChannelSet::Hyper2}})
         app.Commands.connect(command, [&window, set = set] { window.channelPane().ChoosePage(set); });
     app.Commands.connect(Command::ShowChannelPage,
-                         [&window] { window.channelPane().SwitchGridPage(0); });
+                         [&window] { window.channelPane().SwitchGridPage(); });
 }
 
 }  // namespace

@@ -21,17 +21,15 @@ FrameLayout ComputeFrameLayout(double x, const FrameMetrics& metrics) {
     layout.splitterTop = layout.treeTop;
     layout.splitterHeight = layout.treeHeight;
 
-    for (int i = 0; i < kGridCount; ++i) {
-        GridPlacement& grid = layout.grids[i];
-        grid.left = tree + kSplitterLimit;
-        grid.width = metrics.innerWidth - grid.left;
-        if (grid.width < kGridLeastWidth[i])
-            grid.width = kGridLeastWidth[i];
-        else if (grid.width > kGridLeastWidth[i])
-            grid.lastColumnWidth = grid.width - kGridLeastWidth[i];
-        grid.top = layout.treeTop;
-        grid.height = layout.treeHeight - kGridShorterThanTree;
-    }
+    GridPlacement& grid = layout.grid;
+    grid.left = tree + kSplitterLimit;
+    grid.width = metrics.innerWidth - grid.left;
+    if (grid.width < kGridLeastWidth)
+        grid.width = kGridLeastWidth;
+    else if (grid.width > kGridLeastWidth)
+        grid.lastColumnWidth = grid.width - kGridLeastWidth;
+    grid.top = layout.treeTop;
+    grid.height = layout.treeHeight - kGridShorterThanTree;
     return layout;
 }
 

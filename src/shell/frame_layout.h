@@ -1,18 +1,16 @@
 #pragma once
-// Where the main window puts its category tree, splitter and channel grids, in twips.
+// Where the main window puts its category tree, splitter and channel grid, in twips.
 // Pure arithmetic: the window measures itself, asks for a layout and applies it.
-#include <array>
 
 namespace shell {
 
-// The least tree width, and the gap between the splitter and the grids.
+// The least tree width, and the gap between the splitter and the grid.
 inline constexpr int kSplitterLimit = 30;
 // The main window is never narrower than this.
 inline constexpr int kMinWindowWidth = 3000;
-inline constexpr int kGridCount = 3;
 inline constexpr int kGridShorterThanTree = 30;
-// Below these widths a grid keeps its width and reaches past the window's right edge.
-inline constexpr std::array<int, kGridCount> kGridLeastWidth = {11438, 2070, 1830};
+// Below this width the grid keeps its width and reaches past the window's right edge.
+inline constexpr int kGridLeastWidth = 11438;
 
 // Measures of the window in twips. Inner sizes are those of the client area below the
 // menu bar, in which the tool bar sits at the top and the status bar at the bottom.
@@ -47,7 +45,7 @@ struct FrameLayout {
     int splitterLeft = 0;
     int splitterTop = 0;
     int splitterHeight = 0;
-    std::array<GridPlacement, kGridCount> grids{};
+    GridPlacement grid;
 };
 
 // SizeControls: lays the window out for a wanted tree width x, which is held between

@@ -8,7 +8,7 @@
 #include "platform/system_facts.h"
 #include "platform/twips.h"
 #include "platform/user_settings.h"
-#include "shell/channel_pane.h"
+#include "shell/ChannelGrid.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
 
@@ -73,7 +73,7 @@ frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     setWindowTitle(config::kAppTitle.toString());
     // The bars are switched from the View menu only, never from a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // Never narrower than the least window width; the tree and grids follow every resize.
+    // Never narrower than the least window width; the tree and grid follow every resize.
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     layout_.splitterLeft = kInitialTreeWidth;
     CreateMenus();
@@ -175,8 +175,7 @@ void frmMain::CreateFrame() {
         tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
     });
 
-    auto* placeholder = new PlaceholderChannelPane(frame);
-    pane = placeholder;
+    pane = new ChannelGrid(*app_.State, app_.Services.prompts, app_.Codec, frame);
 
     imgSplitter = new QWidget(frame);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
@@ -281,7 +280,6 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
 }
 
 void frmMain::tvTreeView_NodeClick(const QString& key) {
-    pane->HideCellEditors();
     if (const auto command = CommandForTreeKey(key))
         RunCommand(*command);
 }
@@ -346,12 +344,8 @@ void frmMain::SizeControls(double x) {
                              Px(kSplitterGrabWidth), Px(layout_.splitterHeight));
     imgSplitter->raise();
 
-    int paneWidth = 0;
-    for (const GridPlacement& grid : layout_.grids)
-        paneWidth = std::max(paneWidth, grid.left + grid.width - layout_.grids[0].left);
-    const GridPlacement& first = layout_.grids[0];
-    pane->widget()->setGeometry(Px(first.left), Px(first.top - frameTop), Px(paneWidth), Px(first.height));
-    pane->SizeGrids(layout_);
+    const GridPlacement& grid = layout_.grid;
+    pane->widget()->setGeometry(Px(grid.left), Px(grid.top - frameTop), Px(grid.width), Px(grid.height));
     if (SplitterDragging)
         picSplitter->raise();
 }

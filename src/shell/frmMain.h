@@ -56,8 +56,8 @@ public:
     QWidget* splitter() const { return imgSplitter; }
     QWidget* splitterBar() const { return picSplitter; }
     ChannelPane& channelPane() const { return *pane; }
-    // Puts the channel grids into the right-hand pane in place of the empty stand-in. The
-    // window takes the pane's widget as its child.
+    // Puts `channelPane` into the right-hand pane in place of the channel grid (tests put a
+    // recording pane there). The window takes the pane's widget as its child.
     void SetChannelPane(ChannelPane* channelPane);
     // The last layout applied, in twips.
     const FrameLayout& frameLayout() const { return layout_; }

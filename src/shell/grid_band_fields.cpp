@@ -1,5 +1,6 @@
 #include "shell/grid_band_fields.h"
 
+#include "config/channel_vocabulary.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -62,7 +63,10 @@ BandChannelLists ChannelNumberLists(const config::ChannelArray& table, int count
     for (int s = 0; s < config::ValidSlotCount(count); ++s) {
         const config::ChannelRecord& channel = table[static_cast<std::size_t>(s)];
         all.push_back(channel.Number);
-        if (config::IsTxCapable(platform::ToDouble(checks.Freq9ToText(channel.RxFreq))))
+        const std::optional<int64_t> units = config::StoredFreqUnits(channel.RxFreq);
+        const double mhz = units ? static_cast<double>(*units) / 100000.0
+                                 : platform::ToDouble(checks.Freq9ToText(channel.RxFreq));
+        if (config::IsTxCapable(mhz))
             tx.push_back(channel.Number);
     }
     std::sort(all.begin(), all.end());

@@ -7,16 +7,18 @@
 #include "config/channel_ops.h"
 #include "config/channel_repairs.h"
 #include "platform/controls/combo_fill.h"
+#include "platform/controls/floating_editors.h"
+#include "platform/controls/grid_control.h"
 #include "platform/controls/input_filter.h"
 #include "platform/numbers.h"
-#include "shell/grid_adapter.h"
 #include "shell/grid_editors.h"
-#include "shell/grid_layout.h"
 
 #include <QLineEdit>
 
 namespace shell {
 
+namespace GridColumn = config::GridColumn;
+using platform::controls::GridControl;
 using platform::controls::SelectComboIndex;
 
 void ChannelGrid::connectGridEvents() {
@@ -32,16 +34,19 @@ void ChannelGrid::connectGridEvents() {
         editors_->TextName,
         InputRules{.accept = platform::controls::NameChar, .maxLength = 7, .onEnter = enter});
 
-    for (int col : {4, 5, 7, 10}) {
+    for (int col : {GridColumn::Step, GridColumn::Bandwidth, GridColumn::TxPower,
+                    GridColumn::OptSignal}) {
         GridListEditor* list = editors_->PlainList(col);
         connect(list, &QComboBox::activated, this, [this, col] { PlainList_Click(col); });
         connect(list, &GridListEditor::EnterPressed, this, [this] { TextEditor_Enter(); });
     }
-    for (int col : {8, 9}) {
+    for (int col : {GridColumn::RxTone, GridColumn::TxTone}) {
         const ToneEditors tone = editors_->Tone(col);
         connect(tone.type, &QComboBox::activated, this, [this, col] { ToneType_Click(col); });
-        connect(tone.ctcss, &QComboBox::activated, this, [this, col] { ToneValue_Click(col, 1); });
-        connect(tone.dcs, &QComboBox::activated, this, [this, col] { ToneValue_Click(col, 2); });
+        connect(tone.ctcss, &QComboBox::activated, this,
+                [this, col] { ToneValue_Click(col, config::ToneKind::Ctcss); });
+        connect(tone.dcs, &QComboBox::activated, this,
+                [this, col] { ToneValue_Click(col, config::ToneKind::Dcs); });
         connect(tone.type, &GridListEditor::EnterPressed, this,
                 [this, col] { ToneList_Enter(col, true); });
         for (GridListEditor* list : {tone.ctcss, tone.dcs})
@@ -49,13 +54,11 @@ void ChannelGrid::connectGridEvents() {
                     [this, col] { ToneList_Enter(col, false); });
     }
 
-    connect(grid_, &GridAdapter::Click, this, [this] { MSFlexGrid1_Click(0); });
-    connect(grid_, &GridAdapter::DblClick, this, [this] { MSFlexGrid1_DblClick(0); });
-    connect(grid_, &GridAdapter::EnterCell, this, [this] { MSFlexGrid1_EnterCell(0); });
-    connect(grid_, &GridAdapter::KeyPress, this, [this](int key) { MSFlexGrid1_KeyPress(0, key); });
-    connect(grid_, &GridAdapter::KeyDown, this,
-            [this](int key, int shift) { MSFlexGrid1_KeyDown(0, key, shift); });
-    connect(grid_, &GridAdapter::CellsMoved, this, [this] { placeOpenEditor(); });
+    connect(grid_, &GridControl::Click, this, &ChannelGrid::MSFlexGrid1_Click);
+    connect(grid_, &GridControl::DblClick, this, &ChannelGrid::MSFlexGrid1_DblClick);
+    connect(grid_, &GridControl::EnterCell, this, &ChannelGrid::MSFlexGrid1_EnterCell);
+    connect(grid_, &GridControl::KeyPress, this, &ChannelGrid::MSFlexGrid1_KeyPress);
+    connect(grid_, &GridControl::KeyDown, this, &ChannelGrid::MSFlexGrid1_KeyDown);
 }
 
 int16_t ChannelGrid::channelNo() const {
@@ -65,14 +68,12 @@ int16_t ChannelGrid::channelNo() const {
 // Stores into the channel being edited and redraws its row.
 void ChannelGrid::storeColumn(const QString& value, int col, int toneKind) {
     config::SetChannelColumn(state_, prompts_, channelNo(), value, col, toneKind);
-    ReShowGrid(0, channelNo(), 0);
+    ReShowGrid(channelNo());
 }
 
 // ---- Opening -------------------------------------------------------------------------
 
-void ChannelGrid::MSFlexGrid1_DblClick(int index) {
-    if (index != 0)
-        return;
+void ChannelGrid::MSFlexGrid1_DblClick() {
     const int row = grid_->Row();
     const int col = grid_->Col();
     if (row == 0 || col == 0)
@@ -87,17 +88,16 @@ void ChannelGrid::MSFlexGrid1_DblClick(int index) {
 void ChannelGrid::openCell() {
     const int row = state_.Edit.EditRow;
     const int col = state_.Edit.EditColumn;
-    if (col == kDetailsColumn) {
+    if (col == GridColumn::Details) {
         emit OpenChannelEditor();
         return;
     }
-    if (col <= 0 || col > kLastDataColumn)
+    if (col < GridColumn::FirstField || col > GridColumn::LastField)
         return;
-    if (col != 1 && !RowHasFrequency(row))
+    if (col != GridColumn::RxFreq && !RowHasFrequency(row))
         return;
-    const config::ChannelRecord channel = pageChannel(row).value_or(config::ChannelRecord{});
     if (QLineEdit* text = editors_->TextEditor(col)) {
-        GridEditors::PlaceText(text, grid_->CellRect(row, col));
+        floating_->PlaceOver(text, row, col);
         text->setText(grid_->TextMatrix(row, col));
         text->show();
         text->setFocus(Qt::OtherFocusReason);
@@ -105,34 +105,33 @@ void ChannelGrid::openCell() {
             text->selectAll();
     } else if (GridListEditor* list = editors_->PlainList(col)) {
         // Opening chooses the item that shows the stored value, which stores it again.
-        openList(list, ListItemOf(channel, col));
-    } else if (col == 8 || col == 9) {
+        openList(list, config::ListItemOf(pageChannel(row), col));
+    } else if (col == GridColumn::RxTone || col == GridColumn::TxTone) {
         openToneType(col);
     }
 }
 
 void ChannelGrid::openList(GridListEditor* list, int item) {
-    GridEditors::PlaceList(list, grid_->CellRect(state_.Edit.EditRow, state_.Edit.EditColumn));
+    floating_->PlaceOver(list, state_.Edit.EditRow, state_.Edit.EditColumn);
     list->show();
     SelectComboIndex(list, item);
     list->setFocus(Qt::OtherFocusReason);
 }
 
 bool ChannelGrid::RowHasFrequency(int row) {
-    if (!grid_->TextMatrix(row, 1).isEmpty())
+    if (!grid_->TextMatrix(row, GridColumn::RxFreq).isEmpty())
         return true;
     // No channel on this row yet: its receive frequency comes first.
-    grid_->setCol(1);
-    MSFlexGrid1_DblClick(0);
+    grid_->setCol(GridColumn::RxFreq);
+    MSFlexGrid1_DblClick();
     SuppressToneClick = false;
     return false;
 }
 
 void ChannelGrid::openToneType(int col) {
     const ToneEditors tone = editors_->Tone(col);
-    const ToneValues values =
-        ToneValuesOf(pageChannel(channelNo()).value_or(config::ChannelRecord{}), col);
-    GridEditors::PlaceList(tone.type, grid_->CellRect(state_.Edit.EditRow, col));
+    const config::ToneValues values = config::ToneValuesOf(pageChannel(channelNo()), col);
+    floating_->PlaceOver(tone.type, state_.Edit.EditRow, col);
     tone.type->show();
     SuppressToneClick = true;
     SelectComboIndex(tone.type, values.Type >= 0 && values.Type < tone.type->count() ? values.Type : 0);
@@ -149,28 +148,15 @@ void ChannelGrid::ShowToneList(int col, int step) {
     GridListEditor* target = type == 1 ? tone.ctcss : type == 2 ? tone.dcs : nullptr;
     if (!target)
         return;
-    const ToneValues values =
-        ToneValuesOf(pageChannel(channelNo()).value_or(config::ChannelRecord{}), col);
+    const config::ToneValues values = config::ToneValuesOf(pageChannel(channelNo()), col);
     const int stored = type == 1 ? values.Ctcss : values.DcsItem;
-    const QRect place = tone.type->geometry();
     tone.type->hide();
-    GridEditors::PlaceList(target, place);
+    floating_->PlaceOver(target, state_.Edit.EditRow, col);
     target->show();
     SuppressToneClick = true;
     SelectComboIndex(target, stored >= 0 && stored < target->count() ? stored : 0);
     SuppressToneClick = false;
     target->setFocus(Qt::OtherFocusReason);
-}
-
-void ChannelGrid::placeOpenEditor() {
-    QWidget* open = editors_->Visible();
-    if (!open)
-        return;
-    const QRect cell = grid_->CellRect(state_.Edit.EditRow, state_.Edit.EditColumn);
-    if (auto* text = qobject_cast<QLineEdit*>(open))
-        GridEditors::PlaceText(text, cell);
-    else
-        GridEditors::PlaceList(open, cell);
 }
 
 // ---- Choosing and committing ---------------------------------------------------------
@@ -187,14 +173,14 @@ void ChannelGrid::ToneType_Click(int col) {
                              col, config::ToneKind::Type);
     if (!tone.type->isDroppedDown())
         ShowToneList(col, 1);
-    ReShowGrid(0, channelNo(), 0);
+    ReShowGrid(channelNo());
 }
 
 void ChannelGrid::ToneValue_Click(int col, int kind) {
     if (SuppressToneClick)
         return;
     const ToneEditors tone = editors_->Tone(col);
-    const GridListEditor* list = kind == 1 ? tone.ctcss : tone.dcs;
+    const GridListEditor* list = kind == config::ToneKind::Ctcss ? tone.ctcss : tone.dcs;
     storeColumn(QString::number(list->currentIndex()), col, kind);
 }
 
@@ -217,11 +203,13 @@ void ChannelGrid::SaveOldData() {
         if (text->isHidden())
             continue;
         const QString value = text->text();
-        const int editorCol = text == editors_->TextFreRx ? 1 : text == editors_->TextFreTx ? 2 : 3;
+        const int editorCol = text == editors_->TextFreRx   ? GridColumn::RxFreq
+                              : text == editors_->TextFreTx ? GridColumn::TxFreq
+                                                            : GridColumn::Name;
         text->hide();  // first, so that a warning shown while storing cannot commit twice
         if (col != editorCol)
             return;
-        if (col == 1) {
+        if (col == GridColumn::RxFreq) {
             // A text that is not a number counts as empty and deletes the channel.
             if (!value.isEmpty() && platform::IsNumeric(value)) {
                 if (config::ChannelExists(state_, no))
@@ -231,7 +219,7 @@ void ChannelGrid::SaveOldData() {
             } else if (config::ChannelExists(state_, no)) {
                 config::DeleteChannel(state_, no, state_.CurChannelSet);
             }
-            ReShowGrid(0, no, 0);
+            ReShowGrid(no);
             config::RepairChannelRefs(state_);
             return;
         }
@@ -249,36 +237,35 @@ void ChannelGrid::SaveOldData() {
 
 // ---- Redrawing -------------------------------------------------------------------------
 
-void ChannelGrid::ReShowGrid(int16_t rIndex, int16_t rRow, int16_t) {
-    if (rIndex != 0 || rRow < 1 || rRow >= grid_->Rows())
+void ChannelGrid::ReShowGrid(int16_t rRow) {
+    if (rRow < 1 || rRow >= grid_->Rows())
         return;
-    if (const auto channel = pageChannel(rRow)) {
-        ShownChannel = *channel;
-        ShowCHInfoByList(rRow);
-    } else {
+    if (const config::ChannelRecord* channel = config::ChannelInUse(state_, rRow))
+        ShowCHInfoByList(*channel, rRow);
+    else
         ClearGridRow(rRow);
-    }
 }
 
 // ---- The grid's events -----------------------------------------------------------------
 
-void ChannelGrid::MSFlexGrid1_EnterCell(int index) {
-    if (ListRebuilding || !FormLoaded || LayoutBusy || index != 0)
+void ChannelGrid::MSFlexGrid1_EnterCell() {
+    if (ListRebuilding || !FormLoaded || LayoutBusy)
         return;
     // The receive-frequency editor stays open on its own cell.
-    if (grid_->Row() == channelNo() && grid_->Col() == 1 && !editors_->TextFreRx->isHidden())
+    if (grid_->Row() == channelNo() && grid_->Col() == GridColumn::RxFreq &&
+        !editors_->TextFreRx->isHidden())
         return;
     SaveOldData();
 }
 
-void ChannelGrid::MSFlexGrid1_Click(int index) {
+void ChannelGrid::MSFlexGrid1_Click() {
     if (!ListRebuilding)
-        MSFlexGrid1_EnterCell(index);
+        MSFlexGrid1_EnterCell();
 }
 
-void ChannelGrid::MSFlexGrid1_KeyPress(int index, int keyAscii) {
-    if (index == 0 && keyAscii == 13)
-        MSFlexGrid1_DblClick(0);
+void ChannelGrid::MSFlexGrid1_KeyPress(int keyAscii) {
+    if (keyAscii == 13)
+        MSFlexGrid1_DblClick();
 }
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 #include "shell/grid_editors.h"
 
+#include "config/channel_vocabulary.h"
 #include "platform/controls/combo_fill.h"
-#include "platform/controls/input_filter.h"
-#include "shell/grid_content.h"
 
 #include <QLineEdit>
 
@@ -29,46 +28,45 @@ GridListEditor* NewList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-GridEditors::GridEditors(QWidget* viewport)
-    : TextFreRx(NewText(viewport, "TextFreRx")),
-      TextFreTx(NewText(viewport, "TextFreTx")),
-      TextName(NewText(viewport, "TextName")),
-      ComboStep(NewList(viewport, "ComboStep")),
-      ComboWN(NewList(viewport, "ComboWN")),
-      ComboPower(NewList(viewport, "ComboPower")),
-      ComboDe_CTC_Type(NewList(viewport, "ComboDe_CTC_Type")),
-      ComboDe_CTCSS(NewList(viewport, "ComboDe_CTCSS")),
-      ComboDe_CDCSS(NewList(viewport, "ComboDe_CDCSS")),
-      ComboEn_CTC_Type(NewList(viewport, "ComboEn_CTC_Type")),
-      ComboEn_CTCSS(NewList(viewport, "ComboEn_CTCSS")),
-      ComboEn_CDCSS(NewList(viewport, "ComboEn_CDCSS")),
-      ComboOptSig(NewList(viewport, "ComboOptSig")) {
+GridEditors::GridEditors(QWidget* parent)
+    : TextFreRx(NewText(parent, "TextFreRx")),
+      TextFreTx(NewText(parent, "TextFreTx")),
+      TextName(NewText(parent, "TextName")),
+      ComboStep(NewList(parent, "ComboStep")),
+      ComboWN(NewList(parent, "ComboWN")),
+      ComboPower(NewList(parent, "ComboPower")),
+      ComboDe_CTC_Type(NewList(parent, "ComboDe_CTC_Type")),
+      ComboDe_CTCSS(NewList(parent, "ComboDe_CTCSS")),
+      ComboDe_CDCSS(NewList(parent, "ComboDe_CDCSS")),
+      ComboEn_CTC_Type(NewList(parent, "ComboEn_CTC_Type")),
+      ComboEn_CTCSS(NewList(parent, "ComboEn_CTCSS")),
+      ComboEn_CDCSS(NewList(parent, "ComboEn_CDCSS")),
+      ComboOptSig(NewList(parent, "ComboOptSig")) {
     for (GridListEditor* list : {ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
                                  ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS})
         list->setArrowsOpenList(true);
 }
 
-void GridEditors::Fill(const GridVocabulary& words) {
+void GridEditors::Fill(const config::GridVocabulary& words) {
     FillCombo(ComboStep, words.Steps);
     FillCombo(ComboWN, words.Bandwidths);
     FillCombo(ComboPower, words.Powers);
     FillCombo(ComboOptSig, words.OptSignals);
-    for (int col : {8, 9}) {
+    for (int col : {config::GridColumn::RxTone, config::GridColumn::TxTone}) {
         const ToneEditors tone = Tone(col);
         FillCombo(tone.type, words.ToneTypes);
         FillCombo(tone.ctcss, words.Ctcss);
-        if (tone.dcs->count() != words.DcsEditor.size())
-            FillCombo(tone.dcs, words.DcsEditor);  // the same in every language
+        FillCombo(tone.dcs, words.DcsEditor);
     }
 }
 
 QLineEdit* GridEditors::TextEditor(int col) const {
     switch (col) {
-    case 1:
+    case config::GridColumn::RxFreq:
         return TextFreRx;
-    case 2:
+    case config::GridColumn::TxFreq:
         return TextFreTx;
-    case 3:
+    case config::GridColumn::Name:
         return TextName;
     default:
         return nullptr;
@@ -77,13 +75,13 @@ QLineEdit* GridEditors::TextEditor(int col) const {
 
 GridListEditor* GridEditors::PlainList(int col) const {
     switch (col) {
-    case 4:
+    case config::GridColumn::Step:
         return ComboStep;
-    case 5:
+    case config::GridColumn::Bandwidth:
         return ComboWN;
-    case 7:
+    case config::GridColumn::TxPower:
         return ComboPower;
-    case 10:
+    case config::GridColumn::OptSignal:
         return ComboOptSig;
     default:
         return nullptr;
@@ -91,8 +89,9 @@ GridListEditor* GridEditors::PlainList(int col) const {
 }
 
 ToneEditors GridEditors::Tone(int col) const {
-    return col == 8 ? ToneEditors{ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS}
-                    : ToneEditors{ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS};
+    return col == config::GridColumn::RxTone
+               ? ToneEditors{ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS}
+               : ToneEditors{ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS};
 }
 
 std::array<GridListEditor*, 10> GridEditors::Lists() const {
@@ -108,14 +107,6 @@ QWidget* GridEditors::Visible() const {
         if (!list->isHidden())
             return list;
     return nullptr;
-}
-
-void GridEditors::PlaceText(QLineEdit* editor, const QRect& cell) {
-    editor->setGeometry(cell);
-}
-
-void GridEditors::PlaceList(QWidget* list, const QRect& cell) {
-    list->setGeometry(cell.left(), cell.top(), cell.width(), list->sizeHint().height());
 }
 
 }  // namespace shell

@@ -1,17 +1,20 @@
 #pragma once
 // The in-place editors of the channel grid: three text boxes and the drop-down lists,
-// children of the grid's viewport so that they clip and scroll with the cells. At most one
-// is visible at a time; the grid decides which and what it stores.
-#include "shell/grid_list_editor.h"
+// floating over the grid's cells (platform::controls::FloatingEditors places them). At most
+// one is visible at a time; the grid decides which and what it stores.
+#include "platform/controls/grid_list_editor.h"
 
 #include <array>
 
 class QLineEdit;
-class QRect;
+
+namespace config {
+struct GridVocabulary;
+}
 
 namespace shell {
 
-struct GridVocabulary;
+using platform::controls::GridListEditor;
 
 // The three lists of one tone column: type first, then the CTCSS or the DCS list.
 struct ToneEditors {
@@ -22,7 +25,8 @@ struct ToneEditors {
 
 class GridEditors {
 public:
-    explicit GridEditors(QWidget* viewport);
+    // `parent` is the grid's viewport.
+    explicit GridEditors(QWidget* parent);
 
     QLineEdit* TextFreRx;
     QLineEdit* TextFreTx;
@@ -39,23 +43,19 @@ public:
     GridListEditor* ComboOptSig;
 
     // Item lists in the current language; every list is left without selection.
-    void Fill(const GridVocabulary& words);
+    void Fill(const config::GridVocabulary& words);
 
-    // The text box of column 1, 2 or 3; nullptr for other columns.
+    // The text box of column RxFreq, TxFreq or Name; nullptr for other columns.
     QLineEdit* TextEditor(int col) const;
-    // The list of column 4, 5, 7 or 10; nullptr for other columns.
+    // The list of column Step, Bandwidth, TxPower or OptSignal; nullptr for other columns.
     GridListEditor* PlainList(int col) const;
-    // The lists of column 8 (receive) or 9 (transmit).
+    // The lists of column RxTone or TxTone.
     ToneEditors Tone(int col) const;
 
     // The lists in the order the commit looks at them.
     std::array<GridListEditor*, 10> Lists() const;
     // The editor that is open, or nullptr.
     QWidget* Visible() const;
-
-    // Lays a text box exactly over `cell`, a list over its left, top and width.
-    static void PlaceText(QLineEdit* editor, const QRect& cell);
-    static void PlaceList(QWidget* list, const QRect& cell);
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/grid_layout.h"
 
 #include "config/channel_record.h"
+#include "config/grid_columns.h"
 
 namespace shell {
 
@@ -31,19 +32,20 @@ bool IsHyperPage(int16_t channelSet) {
 }
 
 int ColumnTwips(int16_t channelSet, int col) {
+    using namespace config::GridColumn;
     switch (col) {
-    case 0:
+    case Label:
         return 800;
-    case 3:
+    case Name:
         return IsHyperPage(channelSet) ? 0 : 1200;  // hyper channels show no name
-    case 5:
+    case Bandwidth:
         return 1500;
-    case kHiddenColumn:
+    case Unused6:
         return 0;
-    case 7:
+    case TxPower:
         return 1200;
-    case 8:
-    case 9:
+    case RxTone:
+    case TxTone:
         return 1400;
     default:
         return -1;

@@ -4,7 +4,6 @@
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
 #include "platform/user_settings.h"
-#include "shell/ChannelGrid.h"
 #include "shell/command_wiring.h"
 #include "shell/frmMain.h"
 #include "shell/shell_app.h"
@@ -27,7 +26,6 @@ int main(int argc, char* argv[]) {
         return shell::kStartupFailedExitCode;
 
     shell::frmMain window(app, app.Commands);
-    window.SetChannelPane(new shell::ChannelGrid(*app.State, app.Services.prompts, app.Codec));
     shell::ConnectCommands(app, window);
     window.Form_Load();
     window.show();

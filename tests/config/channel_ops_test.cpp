@@ -199,33 +199,28 @@ TEST_F(ChannelOps, DeletingKeepsTheOrderAndNeverTouchesHyperChannels) {
 TEST_F(ChannelOps, ClipboardSequences) {
     channelsAt({{1, "145"}, {2, "146"}, {3, "147"}});
     // Copy, then paste onto an existing number (in place) and onto a new one (appended).
-    EXPECT_TRUE(CopyChannel(s(), 0, 2));
-    PasteChannel(s(), 0, 3);
+    EXPECT_TRUE(CopyChannel(s(), 2));
+    PasteChannel(s(), 3);
     EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Rx(slot(2)), QByteArray("014600000"));
-    PasteChannel(s(), 0, 20);
-    PasteChannel(s(), 0, 21);  // the clipboard keeps its channel
+    PasteChannel(s(), 20);
+    PasteChannel(s(), 21);  // the clipboard keeps its channel
     EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 20, 21}));
     EXPECT_EQ(Rx(slot(4)), QByteArray("014600000"));
-    PasteChannel(s(), 0, 759);
-    EXPECT_EQ(s().CurConfig.ChannelCount, 5);
-
-    // Other grids have no clipboard.
-    EXPECT_FALSE(CopyChannel(s(), 1, 1));
-    PasteChannel(s(), 2, 30);
+    PasteChannel(s(), 759);
     EXPECT_EQ(s().CurConfig.ChannelCount, 5);
 
     // Copying an empty row empties the clipboard; pasting then deletes the target.
     slot(0).InUse = 0;
-    EXPECT_FALSE(CopyChannel(s(), 0, 1));
+    EXPECT_FALSE(CopyChannel(s(), 1));
     EXPECT_EQ(s().ChannelClipboard.InUse, 0);
-    PasteChannel(s(), 0, 3);
+    PasteChannel(s(), 3);
     EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 20, 21}));
-    EXPECT_FALSE(CopyChannel(s(), 0, 99));
+    EXPECT_FALSE(CopyChannel(s(), 99));
 
     // Cut moves a channel.
-    EXPECT_TRUE(CutChannel(s(), 0, 2));
-    PasteChannel(s(), 0, 40);
+    EXPECT_TRUE(CutChannel(s(), 2));
+    PasteChannel(s(), 40);
     EXPECT_EQ(numbers(), (std::vector<int>{1, 20, 21, 40}));
 }
 
@@ -234,10 +229,50 @@ TEST_F(ChannelOps, CutOnTheLimitPageCopiesTheNormalChannelAndClearsTheLimitOne) 
     ChannelRecord& limit = s().CurConfig.LimitChannel[3];
     limit = DefaultChannelRecord(4, QStringLiteral("150"));
     s().CurChannelSet = ChannelSet::Limit;
-    EXPECT_TRUE(CutChannel(s(), 0, 4));
+    EXPECT_TRUE(CutChannel(s(), 4));
     EXPECT_EQ(Rx(s().ChannelClipboard), QByteArray("014500000"));
     EXPECT_EQ(limit.InUse, 0);
     EXPECT_EQ(numbers(), std::vector<int>{4});  // the normal channel stays
+}
+
+TEST_F(ChannelOps, ChannelNOfEachPage) {
+    channelsAt({{4, "145"}, {2, "146"}, {4, "147"}});  // a damaged table: number 4 twice
+    s().CurConfig.LimitChannel[9].InUse = 0;
+    s().CurConfig.BandRec[0].Hyper[11].InUse = 0;
+    s().CurConfig.BandRec[1].Hyper[11].InUse = 1;
+    struct Case {
+        int16_t set;
+        int number;
+        const ChannelRecord* record;  // whether in use or not
+        bool inUse;
+    };
+    const Case cases[] = {
+        {ChannelSet::Normal, 4, &slot(0), true},  // the first slot carrying the number
+        {ChannelSet::Normal, 2, &slot(1), true},
+        {ChannelSet::Normal, 3, nullptr, false},
+        {ChannelSet::Normal, 759, nullptr, false},
+        {ChannelSet::Limit, 10, &s().CurConfig.LimitChannel[9], false},
+        {ChannelSet::Limit, 11, nullptr, false},
+        {ChannelSet::Hyper2, 12, &s().CurConfig.BandRec[1].Hyper[11], true},
+        {ChannelSet::Hyper1, 12, &s().CurConfig.BandRec[0].Hyper[11], false},
+        {ChannelSet::Hyper1, 0, nullptr, false},
+        {4, 1, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set << ' ' << c.number);
+        s().CurChannelSet = c.set;
+        EXPECT_EQ(PageChannel(s(), c.set, c.number), c.record);
+        EXPECT_EQ(ChannelInUse(s(), c.number), c.inUse ? c.record : nullptr);
+        EXPECT_EQ(ChannelExists(s(), c.number), c.inUse);
+    }
+
+    // A new channel of the normal page goes into the next free slot, on the others into
+    // its own record.
+    EXPECT_EQ(PlaceForNewChannel(s(), ChannelSet::Normal, 9), &slot(3));
+    EXPECT_EQ(PlaceForNewChannel(s(), ChannelSet::Normal, 759), nullptr);
+    EXPECT_EQ(PlaceForNewChannel(s(), ChannelSet::Limit, 3), &s().CurConfig.LimitChannel[2]);
+    s().CurConfig.ChannelCount = kMaxChannels;
+    EXPECT_EQ(PlaceForNewChannel(s(), ChannelSet::Normal, 9), nullptr);
 }
 
 TEST_F(ChannelOps, ChannelReferencesFollowTheTable) {

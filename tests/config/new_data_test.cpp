@@ -261,13 +261,13 @@ TEST_F(Templates, WithoutInitFolderTheDefaultsStandAndNothingIsCreated) {
 
 TEST_F(Templates, NewClearsTheDocumentState) {
     state->RadioKilled = state->RadioStunned = -1;
-    state->GridPasteReady = {-1, -1, -1};
+    state->GridPasteReady = -1;
     state->CurFileName = QStringLiteral("/x/old.dat");
     state->IsNewFile = 0;
     NewFileData(*state);
     EXPECT_EQ(state->RadioKilled, 0);
     EXPECT_EQ(state->RadioStunned, 0);
-    EXPECT_EQ(state->GridPasteReady, (std::array<int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(state->GridPasteReady, 0);
     expectNewDocument();
 }
 

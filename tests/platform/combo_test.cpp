@@ -37,6 +37,17 @@ TEST(ComboFill, FreshlyFilledListHasNoSelectionAndRanNoHandler) {
     FillCombo(&c.list, {"Low", "High"});
     EXPECT_EQ(c.list.currentIndex(), -1) << "a refill drops the old selection";
     EXPECT_TRUE(c.clicks.empty());
+
+    // The same items again: kept, and the selection dropped all the same.
+    c.list.setCurrentIndex(1);
+    const int signalsBefore = c.indexSignals;
+    FillCombo(&c.list, {"Low", "High"});
+    EXPECT_EQ(c.list.count(), 2);
+    EXPECT_EQ(c.list.currentIndex(), -1);
+    EXPECT_EQ(c.indexSignals, signalsBefore);
+    FillCombo(&c.list, {"Low", "Mid"});
+    EXPECT_EQ(c.list.itemText(1), QStringLiteral("Mid"));
+    EXPECT_TRUE(c.clicks.empty());
 }
 
 TEST(ComboFill, AddingItemsKeepsTheSelection) {

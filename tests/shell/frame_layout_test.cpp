@@ -30,28 +30,24 @@ TEST(FrameLayout, TreeWidthIsHeldBetweenTheLimitAndTheWindowWidth) {
         const FrameLayout layout = ComputeFrameLayout(c.x, m);
         EXPECT_EQ(layout.treeWidth, c.tree) << c.x;
         EXPECT_EQ(layout.splitterLeft, c.tree) << c.x;
-        EXPECT_EQ(layout.grids[0].left, c.tree + 30) << c.x;
+        EXPECT_EQ(layout.grid.left, c.tree + 30) << c.x;
     }
 }
 
-TEST(FrameLayout, GridsKeepTheirLeastWidthsAndGiveTheExcessToTheLastColumn) {
-    // Wide window: every grid wider than its least width.
+TEST(FrameLayout, TheGridKeepsItsLeastWidthAndGivesTheExcessToTheLastColumn) {
+    // Wide window: the grid is wider than its least width.
     FrameLayout wide = ComputeFrameLayout(2400, Window(16000, 9000));
     const int available = 16000 - 2430;
-    for (int i = 0; i < kGridCount; ++i) {
-        EXPECT_EQ(wide.grids[i].width, available);
-        EXPECT_EQ(wide.grids[i].lastColumnWidth, available - kGridLeastWidth[i]);
-    }
-    // Narrow window: grid 0 keeps 11438 twips and reaches past the edge; grids 1 and 2 fit.
+    EXPECT_EQ(wide.grid.width, available);
+    EXPECT_EQ(wide.grid.lastColumnWidth, available - kGridLeastWidth);
+    // Narrow window: the grid keeps 11438 twips and reaches past the edge.
     FrameLayout narrow = ComputeFrameLayout(2400, Window(8000, 9000));
-    EXPECT_EQ(narrow.grids[0].width, 11438);
-    EXPECT_EQ(narrow.grids[0].lastColumnWidth, -1);
-    EXPECT_EQ(narrow.grids[1].width, 8000 - 2430);
-    EXPECT_EQ(narrow.grids[1].lastColumnWidth, 8000 - 2430 - 2070);
+    EXPECT_EQ(narrow.grid.width, 11438);
+    EXPECT_EQ(narrow.grid.lastColumnWidth, -1);
     // Exactly the least width: the last column stays as it is.
-    FrameLayout exact = ComputeFrameLayout(2400, Window(2430 + 1830, 9000));
-    EXPECT_EQ(exact.grids[2].width, 1830);
-    EXPECT_EQ(exact.grids[2].lastColumnWidth, -1);
+    FrameLayout exact = ComputeFrameLayout(2400, Window(2430 + 11438, 9000));
+    EXPECT_EQ(exact.grid.width, 11438);
+    EXPECT_EQ(exact.grid.lastColumnWidth, -1);
 }
 
 TEST(FrameLayout, BarsDecideTopAndHeightAndGridsAreThirtyTwipsShorter) {
@@ -76,17 +72,15 @@ TEST(FrameLayout, BarsDecideTopAndHeightAndGridsAreThirtyTwipsShorter) {
         EXPECT_EQ(layout.treeHeight, c.height);
         EXPECT_EQ(layout.splitterTop, c.top);
         EXPECT_EQ(layout.splitterHeight, c.height);
-        for (const GridPlacement& grid : layout.grids) {
-            EXPECT_EQ(grid.top, c.top);
-            EXPECT_EQ(grid.height, c.height - 30);
-        }
+        EXPECT_EQ(layout.grid.top, c.top);
+        EXPECT_EQ(layout.grid.height, c.height - 30);
     }
 }
 
 TEST(FrameLayout, ATinyWindowGivesNegativeSizesWithoutFailing) {
     const FrameLayout layout = ComputeFrameLayout(2400, Window(3000, 500));
     EXPECT_LT(layout.treeHeight, 0);
-    EXPECT_LT(layout.grids[0].height, 0);
+    EXPECT_LT(layout.grid.height, 0);
 }
 
 TEST(FrameLayout, WindowWidthAndSplitterDragLimits) {

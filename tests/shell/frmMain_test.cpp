@@ -433,19 +433,16 @@ namespace {
 class RecordingPane : public QWidget, public shell::ChannelPane {
 public:
     QStringList calls;
-    shell::FrameLayout lastLayout;
     QWidget* widget() override { return this; }
     void ShowListByData() override { calls << QStringLiteral("ShowListByData"); }
     void ReShowListByData() override { calls << QStringLiteral("ReShowListByData"); }
-    void HideCellEditors() override { calls << QStringLiteral("HideCellEditors"); }
-    void SizeGrids(const shell::FrameLayout& layout) override { lastLayout = layout; }
 };
 
-TEST_F(MainWindowTest, TheChannelPaneIsPlacedRefilledAndToldOfTreeClicks) {
+TEST_F(MainWindowTest, TheChannelPaneIsPlacedAndRefilled) {
     window = std::make_unique<frmMain>(*app, launcher);
     auto* pane = new RecordingPane;
     window->SetChannelPane(pane);
-    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("MSFlexGrid1")), nullptr) << "the stand-in is gone";
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("MSFlexGrid1")), nullptr) << "the grid is gone";
     EXPECT_EQ(pane->parentWidget(), window->centralWidget());
 
     window->Form_Load();
@@ -453,15 +450,15 @@ TEST_F(MainWindowTest, TheChannelPaneIsPlacedRefilledAndToldOfTreeClicks) {
     window->resize(1000, 700);
     EXPECT_EQ(pane->calls, QStringList{QStringLiteral("ShowListByData")});
     const shell::FrameLayout& layout = window->frameLayout();
-    EXPECT_EQ(pane->lastLayout.grids[0].width, layout.grids[0].width);
-    EXPECT_EQ(pane->x(), platform::TwipsToPixels(layout.grids[0].left));
-    EXPECT_EQ(pane->height(), platform::TwipsToPixels(layout.grids[0].height));
+    EXPECT_EQ(pane->x(), platform::TwipsToPixels(layout.grid.left));
+    EXPECT_EQ(pane->width(), platform::TwipsToPixels(layout.grid.width));
+    EXPECT_EQ(pane->height(), platform::TwipsToPixels(layout.grid.height));
 
     pane->calls.clear();
     window->tvTreeView_NodeClick(QStringLiteral("N0"));
     window->ReShowListByData();
     window->Form_ReLoad();
-    EXPECT_EQ(pane->calls, (QStringList{"HideCellEditors", "ReShowListByData", "ShowListByData"}));
+    EXPECT_EQ(pane->calls, (QStringList{"ReShowListByData", "ShowListByData"}));
 }
 
 }  // namespace

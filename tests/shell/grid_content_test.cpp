@@ -1,7 +1,7 @@
 // What a channel row shows, and how a refresh rewrites, clears and captions the page.
 #include "grid_fixture.h"
 
-#include "shell/grid_content.h"
+#include "config/channel_vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ using config::ChannelSet;
 namespace {
 
 QString Cell(GridFixture& f, const ChannelRecord& c, int col) {
-    f.grid->ShownChannel = c;
-    f.grid->ShowCHInfoByList(1);
+    f.grid->ShowCHInfoByList(c, 1);
     return f.cell(1, col);
 }
 

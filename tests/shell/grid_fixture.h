@@ -5,9 +5,9 @@
 #include "config/band_limits.h"
 #include "config/defaults.h"
 #include "config/hyper_channels.h"
+#include "platform/controls/grid_control.h"
 #include "shell/ChannelGrid.h"
 #include "shell/band_panel.h"
-#include "shell/grid_adapter.h"
 #include "support/scripted_prompts.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ struct GridFixture {
         grid->resize(1200, 700);
     }
 
-    shell::GridAdapter& view() const { return grid->MSFlexGrid1(); }
+    platform::controls::GridControl& view() const { return grid->MSFlexGrid1(); }
     shell::BandPanel& panel() const { return grid->Frame1(); }
     QString cell(int row, int col) const { return view().TextMatrix(row, col); }
 

@@ -36,7 +36,7 @@ TEST(GridLayout, PageShapes) {
         EXPECT_EQ(f.view().ColWidthPixels(3) > 0, p.nameShown);
         EXPECT_EQ(!f.panel().isHidden(), p.panelShown);
         for (int r = 1; r < p.rows; ++r)
-            ASSERT_EQ(f.cell(r, shell::kDetailsColumn), QStringLiteral(">>")) << r;
+            ASSERT_EQ(f.cell(r, config::GridColumn::Details), QStringLiteral(">>")) << r;
         const std::vector<std::pair<int, int>> widths = {
             {0, 800}, {3, p.nameShown ? 1200 : 0}, {5, 1500}, {6, 0}, {7, 1200}, {8, 1400}, {9, 1400}};
         for (const auto& [col, twips] : widths)
@@ -97,7 +97,7 @@ TEST(GridLayout, RebuildsKeepEveryListLength) {
     std::vector<qsizetype> first;
     for (int round = 0; round < 3; ++round) {
         f.showPage(round % 2 ? ChannelSet::Hyper1 : ChannelSet::Normal);
-        const shell::GridVocabulary& w = f.grid->Vocabulary();
+        const config::GridVocabulary& w = f.grid->Vocabulary();
         std::vector<qsizetype> lengths = {w.Steps.size(),     w.Bandwidths.size(),
                                           w.Powers.size(),    w.ToneTypes.size(),
                                           w.Ctcss.size(),     w.Dcs.size(),

@@ -2,11 +2,11 @@
 // pane; and the language texts the grid looks up.
 #include "config/channel_ops.h"
 #include "config/ui_language.h"
+#include "platform/controls/grid_control.h"
 #include "shell/ChannelGrid.h"
 #include "shell/band_panel.h"
 #include "shell/command_wiring.h"
 #include "shell/frmMain.h"
-#include "shell/grid_adapter.h"
 #include "shell/grid_editors.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -25,7 +25,6 @@ protected:
         ShellFixture::SetUp();
         ASSERT_TRUE(shell::StartUp(makeApp()));
         window = std::make_unique<shell::frmMain>(*app, app->Commands);
-        window->SetChannelPane(new shell::ChannelGrid(*app->State, app->Services.prompts, app->Codec));
         shell::ConnectCommands(*app, *window);
         window->Form_Load();
         window->show();
@@ -67,7 +66,7 @@ TEST_F(GridPagesTest, ThePageCommandCommitsTheOpenEditorFirst) {
     ASSERT_FALSE(config::ChannelExists(*app->State, 5));
     const config::BandRecord hyper = app->State->CurConfig.BandRec[0];
     grid->MSFlexGrid1().setCurrentIndex(grid->MSFlexGrid1().model()->index(4, 0));
-    grid->MSFlexGrid1_DblClick(0);
+    grid->MSFlexGrid1_DblClick();
     QLineEdit* rx = grid->Editors().TextFreRx;
     ASSERT_FALSE(rx->isHidden());
     rx->setText(QStringLiteral("145.5"));

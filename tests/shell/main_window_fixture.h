@@ -2,9 +2,9 @@
 // The main window of a started program with every command connected as the program
 // connects them, over the fakes of ShellFixture.
 #include "config/channel_table.h"
+#include "platform/controls/grid_control.h"
 #include "shell/ChannelGrid.h"
 #include "shell/command_wiring.h"
-#include "shell/grid_adapter.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -19,8 +19,6 @@ protected:
     void openMainWindow() {
         ASSERT_TRUE(shell::StartUp(makeApp()));
         window = std::make_unique<shell::frmMain>(*app, app->Commands);
-        window->SetChannelPane(
-            new shell::ChannelGrid(*app->State, app->Services.prompts, app->Codec));
         shell::ConnectCommands(*app, *window);
         window->Form_Load();
         window->show();
@@ -35,7 +33,7 @@ protected:
                                                 static_cast<int16_t>(number));
     }
 
-    shell::GridAdapter& grid() {
+    platform::controls::GridControl& grid() {
         return dynamic_cast<shell::ChannelGrid&>(window->channelPane()).MSFlexGrid1();
     }
     // Every cell of a grid row, joined by "|".

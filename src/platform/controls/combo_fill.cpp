@@ -5,11 +5,26 @@
 
 namespace platform::controls {
 
+namespace {
+
+bool HoldsItems(const QComboBox* list, const QStringList& items) {
+    if (list->count() != items.size())
+        return false;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) != items.at(i))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void FillCombo(QComboBox* list, const QStringList& items) {
-    {
-        const QSignalBlocker quiet(list);
-        list->clear();
+    const QSignalBlocker quiet(list);
+    if (HoldsItems(list, items)) {
+        list->setCurrentIndex(-1);
+        return;
     }
+    list->clear();
     AddComboItems(list, items);
 }
 

@@ -15,7 +15,8 @@ class QComboBox;
 
 namespace platform::controls {
 
-// Replaces the list's items by `items` and selects nothing. No signal is sent.
+// Replaces the list's items by `items` and selects nothing. No signal is sent. A list that
+// holds these items already keeps them, so refilling a long list again costs little.
 void FillCombo(QComboBox* list, const QStringList& items);
 
 // Appends `items`, keeping the selection as it was (none stays none). No signal is sent.

@@ -3,7 +3,7 @@
 // Enter and the arrow keys of its closed state to the grid, which decides what they do.
 #include <QComboBox>
 
-namespace shell {
+namespace platform::controls {
 
 class GridListEditor : public QComboBox {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     bool arrowsOpenList_ = false;
 };
 
-}  // namespace shell
+}  // namespace platform::controls

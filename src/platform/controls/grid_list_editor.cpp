@@ -1,10 +1,10 @@
-#include "shell/grid_list_editor.h"
+#include "platform/controls/grid_list_editor.h"
 
 #include "platform/controls/focus_moves.h"
 
 #include <QKeyEvent>
 
-namespace shell {
+namespace platform::controls {
 
 GridListEditor::GridListEditor(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -22,7 +22,7 @@ void GridListEditor::hidePopup() {
 }
 
 void GridListEditor::keyPressEvent(QKeyEvent* event) {
-    if (platform::controls::IsEnterKey(event->key())) {
+    if (IsEnterKey(event->key())) {
         event->accept();
         emit EnterPressed();
         return;
@@ -37,4 +37,4 @@ void GridListEditor::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-}  // namespace shell
+}  // namespace platform::controls
