@@ -56,6 +56,8 @@ public:
     // In-place editing.
     // Commits and closes the open editor; nothing when none is open.
     void SaveOldData();
+    // Closes the open editor without storing what it holds.
+    void DiscardOpenEditor();
     // Redraws row rRow from its channel record.
     void ReShowGrid(int16_t rRow) override;
     // Empties the channel's columns of the row; its label and ">>" stay.

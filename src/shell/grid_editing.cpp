@@ -24,15 +24,18 @@ using platform::controls::SelectComboIndex;
 void ChannelGrid::connectGridEvents() {
     using platform::controls::InputRules;
     const auto enter = [this] { TextEditor_Enter(); };
+    const auto escape = [this] { DiscardOpenEditor(); };
     platform::controls::InstallInputFilter(
-        editors_->TextFreRx,
-        InputRules{.accept = platform::controls::FrequencyChar, .maxLength = 9, .onEnter = enter});
+        editors_->TextFreRx, InputRules{.accept = platform::controls::FrequencyChar,
+                                        .maxLength = 9, .onEnter = enter, .onEscape = escape});
     platform::controls::InstallInputFilter(
-        editors_->TextFreTx,
-        InputRules{.accept = platform::controls::FrequencyChar, .maxLength = 9, .onEnter = enter});
+        editors_->TextFreTx, InputRules{.accept = platform::controls::FrequencyChar,
+                                        .maxLength = 9, .onEnter = enter, .onEscape = escape});
     platform::controls::InstallInputFilter(
-        editors_->TextName,
-        InputRules{.accept = platform::controls::NameChar, .maxLength = 7, .onEnter = enter});
+        editors_->TextName, InputRules{.accept = platform::controls::NameChar, .maxLength = 7,
+                                       .onEnter = enter, .onEscape = escape});
+    for (GridListEditor* list : editors_->Lists())
+        connect(list, &GridListEditor::EscapePressed, this, [this] { DiscardOpenEditor(); });
 
     for (int col : {GridColumn::Step, GridColumn::Bandwidth, GridColumn::TxPower,
                     GridColumn::OptSignal}) {
@@ -233,6 +236,14 @@ void ChannelGrid::SaveOldData() {
             return;
         }
     }
+}
+
+// Escape: the open editor closes and the cell keeps the stored value (lists have stored
+// their choice already).
+void ChannelGrid::DiscardOpenEditor() {
+    if (QWidget* editor = editors_->Visible())
+        editor->hide();
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Redrawing -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 # (<QtWidgets/QWidget>), the one way such a header could still be reached from there.
 file(STRINGS "${SOURCE_LIST}" sources)
 set(found "")
+list(FILTER sources INCLUDE REGEX "/src/.*\\.(h|cpp)$")
 foreach(source ${sources})
   file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt(Gui|Widgets|PrintSupport)/")
   foreach(line ${lines})

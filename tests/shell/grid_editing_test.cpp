@@ -331,3 +331,28 @@ TEST(GridEditing, TheDetailsCellAsksForTheChannelEditor) {
     EXPECT_EQ(f.state->Edit.CurChannelNo, 12);
     EXPECT_EQ(f.open(), nullptr);
 }
+
+TEST(GridEditing, EscapeClosesTheEditorAndKeepsTheStoredValue) {
+    // Typed text that Escape gave up must not be stored by the next click elsewhere.
+    EditingFixture f;
+    f.addChannels({GridFixture::Channel(2), GridFixture::Channel(3)});
+    f.page(ChannelSet::Normal);
+    const ChannelRecord before = f.normal(2);
+    for (int col : {1, 2, 3}) {
+        f.doubleClick(2, col);
+        auto* text = qobject_cast<QLineEdit*>(f.open());
+        ASSERT_NE(text, nullptr) << col;
+        text->selectAll();
+        f.type(text, col == 3 ? QStringLiteral("ABC") : QStringLiteral("146.1"), false);
+        QTest::keyClick(text, Qt::Key_Escape);
+        EXPECT_EQ(f.open(), nullptr) << col;
+        QTest::mouseClick(f.view().viewport(), Qt::LeftButton, {}, f.centre(3, 4));
+        EXPECT_TRUE(f.normal(2) == before) << col;
+    }
+    // A closed list closes on Escape too; what it stores it stored when chosen.
+    f.doubleClick(2, 4);
+    ASSERT_NE(f.open(), nullptr);
+    QTest::keyClick(f.open(), Qt::Key_Escape);
+    EXPECT_EQ(f.open(), nullptr);
+    EXPECT_TRUE(f.normal(2) == before);
+}
