@@ -149,13 +149,8 @@ ChannelRecord* PageChannel(AppState& state, int set, int number) {
     case ChannelSet::Limit:
         return LimitChannelOf(state.CurConfig, number);
     case ChannelSet::Hyper1:
-    case ChannelSet::Hyper2: {
-        const int band = set - ChannelSet::Hyper1;
-        if (!IsHyperIndex(number, band))
-            return nullptr;
-        return &state.CurConfig.BandRec[static_cast<std::size_t>(band)]
-                    .Hyper[static_cast<std::size_t>(number - 1)];
-    }
+    case ChannelSet::Hyper2:
+        return HyperChannelOf(state.CurConfig, number, set - ChannelSet::Hyper1);
     default:
         return nullptr;
     }

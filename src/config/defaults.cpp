@@ -1,6 +1,7 @@
 #include "config/defaults.h"
 
 #include "config/app_state.h"
+#include "config/channel_ops.h"
 #include "config/frequency_text.h"
 #include "config/hyper_channels.h"
 #include "platform/numbers.h"
@@ -245,32 +246,13 @@ bool NewChannelForSet(AppState& state, int number) {
         Stored9((state.Ranges.RxLowLimit[0] + state.Ranges.RxHighLimit[0]) / 2).toLatin1());
     r.CustomCtcss = kDefaultCustomCtcss;
 
-    switch (state.CurChannelSet) {
-    case ChannelSet::Normal: {
-        int16_t& count = state.CurConfig.ChannelCount;
-        if (number < 1 || number > kMaxChannels || count < 0 || count >= kMaxChannels)
-            return false;
-        state.ChannelTable[static_cast<std::size_t>(count)] = r;
-        ++count;
-        return true;
-    }
-    case ChannelSet::Limit:
-        if (ChannelRecord* slot = LimitChannelOf(state.CurConfig, number)) {
-            *slot = r;
-            return true;
-        }
+    ChannelRecord* slot = PlaceForNewChannel(state, state.CurChannelSet, number);
+    if (!slot)
         return false;
-    case ChannelSet::Hyper1:
-    case ChannelSet::Hyper2: {
-        const int band = state.CurChannelSet - ChannelSet::Hyper1;
-        if (!IsHyperIndex(number, band))
-            return false;
-        SetHyperChannelRecord(state.CurConfig, number, band, r);
-        return true;
-    }
-    default:
-        return false;
-    }
+    *slot = r;
+    if (state.CurChannelSet == ChannelSet::Normal)
+        ++state.CurConfig.ChannelCount;  // the slot was the next free one
+    return true;
 }
 
 QString CheckCtcssText(const QString& text) {

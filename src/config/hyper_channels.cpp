@@ -64,6 +64,14 @@ bool IsHyperIndex(int n, int band) {
     return (band == 0 || band == 1) && n >= 1 && n <= kHyperChannels;
 }
 
+ChannelRecord* HyperChannelOf(RadioConfig& config, int n, int band) {
+    return Slot(config, n, band);
+}
+
+const ChannelRecord* HyperChannelOf(const RadioConfig& config, int n, int band) {
+    return Slot(config, n, band);
+}
+
 ChannelRecord GetHyperChannel(const RadioConfig& config, int n, int band) {
     const ChannelRecord* slot = Slot(config, n, band);
     return slot ? *slot : ChannelRecord{};

@@ -44,6 +44,10 @@ bool IsHyperIndex(int n, int band);
 // A copy of hyper channel n of the band; an all-zero record outside the valid indexes.
 ChannelRecord GetHyperChannel(const RadioConfig& config, int n, int band);
 
+// The record of hyper channel n of `band` in place; nullptr outside 1..12 or band 0..1.
+ChannelRecord* HyperChannelOf(RadioConfig& config, int n, int band);
+const ChannelRecord* HyperChannelOf(const RadioConfig& config, int n, int band);
+
 // Stores the whole record as hyper channel n of the band; nothing outside the valid
 // indexes.
 void SetHyperChannelRecord(RadioConfig& config, int n, int band, const ChannelRecord& record);
