@@ -113,6 +113,10 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
     Label2->hide();
     Text1Description->setEnabled(false);
     Text2->setEnabled(false);
+    // The four range lines show whole, one a line.
+    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < 8; ++i)
         Check[i]->setVisible(std::ranges::find(kShownChecks, i) != std::end(kShownChecks));
     for (QPushButton* button : {Command1, Command2, Command3, Command7})
@@ -151,7 +155,7 @@ void FrmMain::Form_Load() {
     SettingsTool& t = tool_;
     t.Link.SettingsMode = 0;
     InitSettingsData(t.Data);
-    t.IsWindows60 = t.Services.facts.osVersion().isWindows6_0() ? 1 : 0;
+    CheckWindowsVersion();
     t.PortNumber = ParsePortNumber(ReadToolSetting(t.ProgramDir, QString::fromUtf16(kComPortKey)));
     t.Protect.EnteredQuestion = FixedWidth(
         ReadToolSetting(t.ProgramDir, QString::fromUtf16(kQuestionKey)), kQuestionWidth, true);
@@ -162,7 +166,7 @@ void FrmMain::Form_Load() {
     LoadPortList();
     if (t.PortNumber != 0) {
         Combo2->setCurrentIndex(Combo2->findText(platform::ComPortName(t.PortNumber)));
-        WriteToolSetting(t.ProgramDir, QString::fromUtf16(kComPortKey), QString::number(t.PortNumber));
+        savePortNumber();
     }
     platform::controls::FillCombo(
         Combo1[1], {kBandItems[0].toString(), kBandItems[1].toString()});
@@ -172,6 +176,10 @@ void FrmMain::Form_Load() {
     ShowByData();
     if (t.IsWindows60 != 1)
         ReShowComPortTimer->start();
+}
+
+void FrmMain::CheckWindowsVersion() {
+    tool_.IsWindows60 = tool_.Services.facts.osVersion().isWindows6_0() ? 1 : 0;
 }
 
 void FrmMain::LoadPortList() {
@@ -235,9 +243,13 @@ void FrmMain::LayOutControls() {
     const int pad = 12;
     const int dealerInset = 8;
     const int top = metrics.height() + 10;  // below the outer frame's title
-    const auto linesHigh = [&metrics](int lines) { return metrics.lineSpacing() * lines + 12; };
-    const int boxWidth = std::max(
-        200, metrics.horizontalAdvance(GetBandRangeText(0).section(QStringLiteral("\r\n"), 0, 0)) + 16);
+    // Multi-line boxes: their lines, the document's margins and the frame.
+    const auto linesHigh = [&metrics](int lines) { return metrics.lineSpacing() * lines + 14; };
+    int rangeWidth = 0;
+    for (int band : {0, 1})
+        for (const QString& line : GetBandRangeText(band).split(QStringLiteral("\r\n")))
+            rangeWidth = std::max(rangeWidth, metrics.horizontalAdvance(line));
+    const int boxWidth = std::max(200, rangeWidth + 16);
 
     int labelWidth = 0;
     for (int i = 0; i < kLabelCount; ++i)
@@ -386,7 +398,12 @@ void FrmMain::setPortNumber(int16_t number) {
     if (number == tool_.PortNumber)
         return;
     tool_.PortNumber = number;
-    WriteToolSetting(tool_.ProgramDir, QString::fromUtf16(kComPortKey), QString::number(number));
+    savePortNumber();
+}
+
+void FrmMain::savePortNumber() {
+    WriteToolSetting(tool_.ProgramDir, QString::fromUtf16(kComPortKey),
+                     QString::number(tool_.PortNumber));
 }
 
 bool FrmMain::portListDiffers() const {

@@ -56,6 +56,8 @@ private:
     // Places the controls for the captions' widths: every label ends 50 twips before its
     // box, the boxes of both frames share one left edge.
     void LayOutControls();
+    void CheckWindowsVersion();
+    // The port list at start-up, with the saved port settled against it.
     void LoadPortList();
     void Combo1_Click(int index);
     void Combo2_Click();
@@ -66,6 +68,7 @@ private:
 
     // Takes the number of the port list's selected item; the settings file follows.
     void setPortNumber(int16_t number);
+    void savePortNumber();
     bool portListDiffers() const;
     void showBandRanges();
     QString text1(int index) const;

@@ -161,7 +161,8 @@ TEST(SettingsRecord, TextsGoWholeIntoTheirBytes) {
     const Case cases[] = {
         {"short", kEnglish, "ABC", QByteArray("ABC") + QByteArray(13, '\0')},
         {"too long", kEnglish, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
-        {"double-byte cut before the one that does not fit", kChinese, QStringLiteral("A测试测试测试测试"),
+        {"a double-byte character goes whole or not at all", kChinese,
+         QStringLiteral("A测试测试测试测试"),
          Bytes({0x41, 0xB2, 0xE2, 0xCA, 0xD4, 0xB2, 0xE2, 0xCA, 0xD4, 0xB2, 0xE2, 0xCA, 0xD4, 0xB2,
                 0xE2, 0x00})},
         {"no code", kEnglish, QStringLiteral("A\uFFFDB"), QByteArray("A?B") + QByteArray(13, '\0')},
