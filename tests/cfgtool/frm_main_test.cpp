@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -223,6 +224,13 @@ TEST(SettingsToolWindow, BoxesTakeWhatTheirBytesHold) {
     QGuiApplication::clipboard()->setText(QStringLiteral("测试测试测试测试测"));
     QTest::keyClick(seller, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(seller->text(), QStringLiteral("测试测试测试测试"));
+
+    // And so does an input method's text.
+    QLineEdit* stock = box(f, 9);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("入库入库入库入库入"));
+    QApplication::sendEvent(stock, &commit);
+    EXPECT_EQ(stock->text(), QStringLiteral("入库入库入库入库"));
 }
 
 TEST(SettingsToolWindow, EnglishBoxesRefuseWhatTheCodePageCannotHold) {
