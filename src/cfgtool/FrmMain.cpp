@@ -142,7 +142,6 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
 
     KeepDisabledTextReadable(*this);
     MakeFixedDialog(*this);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     Form_Load();
 }
 
