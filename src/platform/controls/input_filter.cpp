@@ -56,13 +56,20 @@ private:
         if (rules_.maxLength > 0)
             room = std::max<qsizetype>(
                 0, rules_.maxLength - (box_->text().size() - box_->selectedText().size()));
+        const QString current = box_->text();
+        const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+        const QString before = current.left(start);
+        const QString after = current.mid(start + box_->selectedText().size());
         QString result;
         for (QChar c : text) {
             if (result.size() >= room)
                 break;
             const QChar mapped = rules_.accept ? rules_.accept(c) : c;
-            if (!mapped.isNull())
-                result += mapped;
+            if (mapped.isNull())
+                continue;
+            if (rules_.fits && !rules_.fits(before + result + mapped + after))
+                break;
+            result += mapped;
         }
         return result;
     }

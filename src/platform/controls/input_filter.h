@@ -40,6 +40,9 @@ struct InputRules {
     CharRule accept = PrintableChar;
     // Characters the user may bring the text up to; 0 for no limit.
     int maxLength = 0;
+    // When set, whether the box may hold a text: what would make the box's text fail it is
+    // cut off, as a text beyond maxLength is (a limit in bytes of a code page, say).
+    std::function<bool(const QString&)> fits = {};
     // True lets the copy and cut keys through and makes the paste keys paste through the
     // filter; false swallows them.
     bool clipboardKeys = false;
