@@ -13,6 +13,7 @@
 #include "support/image_fixture.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <limits>
@@ -47,7 +48,18 @@ protected:
     }
     static void clear(QWidget& window, const QString& box) {
         TypeInto(window, box, QString());
+        Find(window, box)->selectAll();
         QTest::keyClick(Find(window, box), Qt::Key_Backspace);
+    }
+    // Types the keys one by one into whichever box has the focus, as the boxes move it on.
+    static void typeOnwards(QWidget& window, const QString& box, const QString& keys) {
+        TypeInto(window, box, QString());
+        Find(window, box)->selectAll();  // it may have had the focus already
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(window.focusWidget(), &press);
+            QCoreApplication::processEvents();  // the next box selects its text
+        }
     }
     static QString Combo(int list) { return QStringLiteral("Combo1_%1").arg(list); }
     static bool shown(QWidget& window, const char* name) {
@@ -148,6 +160,7 @@ TEST_F(OptionDialogTest, PasswordIsStoredWithItsNulAndKeptWhileItsBoxIsHidden) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         option().PowerOnPassword.assign("9");
+        item(Item::PowerOnPasswordOn) = 0;
         auto window = open(true);
         Find<QCheckBox>(*window, "Check2")->click();
         EXPECT_TRUE(shown(*window, "Text2"));
@@ -172,7 +185,7 @@ TEST_F(OptionDialogTest, PasswordIsStoredWithItsNulAndKeptWhileItsBoxIsHidden) {
 
 TEST_F(OptionDialogTest, PowerOnBoxesTakeOneCharacterEachAndMoveOn) {
     auto window = open(true);
-    TypeInto(*window, "Text1_0", "AB");
+    typeOnwards(*window, "Text1_0", "AB");
     EXPECT_EQ(window->focusWidget(), Find(*window, "Text1_2"));
     clear(*window, "Text1_2");
     TypeInto(*window, "Text1_3", "D");
@@ -182,7 +195,7 @@ TEST_F(OptionDialogTest, PowerOnBoxesTakeOneCharacterEachAndMoveOn) {
     TypeInto(*window, "Text1_6", "x");
     EXPECT_EQ(window->focusWidget(), Find<QComboBox>(*window, "Combo1_0"));
     clear(*window, "Text1_6");
-    TypeInto(*window, "Text1_5", QStringLiteral("\\~é"));
+    typeOnwards(*window, "Text1_5", QStringLiteral("\\~é"));
     EXPECT_EQ(window->Text1Text(5), "");
     EXPECT_EQ(window->focusWidget(), Find(*window, "Text1_5")) << "refused keys do not move on";
 
