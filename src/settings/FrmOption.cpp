@@ -309,11 +309,12 @@ QByteArray FrmOption::PowerOnTextToStore() const {
     QByteArray text;
     for (int i = 0; i < kPowerOnBoxes; ++i) {
         const QString shown = Text1[i]->text();
-        const QByteArray typed = codec_.encode(shown).bytes;
-        if (shown == loadedPowerOnBox_[i])
+        if (shown == loadedPowerOnBox_[i]) {
             text += loadedPowerOnText_.at(i);
-        else
-            text += typed.isEmpty() ? ' ' : typed.at(0);
+            continue;
+        }
+        const QByteArray typed = codec_.encode(shown).bytes;
+        text += typed.isEmpty() ? ' ' : typed.at(0);
     }
     return text;
 }

@@ -207,6 +207,29 @@ TEST_F(OptionDialogTest, PowerOnBoxesTakeOneCharacterEachAndMoveOn) {
         EXPECT_EQ(again->Text1Text(i), expected[i]) << i;
 }
 
+// The colour lists, the external speaker and the beep volume come after the buttons.
+TEST_F(OptionDialogTest, TabVisitsTheShownControlsInTheirOrder) {
+    item(Item::DisplayMode) = 1;
+    item(Item::PowerOnPasswordOn) = 1;
+    auto window = open(true);
+    Find(*window, "Text1_0")->setFocus(Qt::TabFocusReason);
+    QStringList visited = {window->focusWidget()->objectName()};
+    for (int step = 0; step < 45; ++step) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        visited << window->focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (int i = 0; i < settings::kShownPowerOnBoxes; ++i)
+        expected << QStringLiteral("Text1_%1").arg(i);
+    for (int list : {0, 18, 1, 2, 3, 4, 5, 6, 7, 8, 9, 24, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21,
+                     22, 23})
+        expected << Combo(list);
+    expected << "Text4_0" << "Text4_1" << "Check2" << "Text2" << "Check1_1" << "Check1_6"
+             << "Check1_7" << "CommandOK" << "CommandCancel" << Combo(25) << Combo(26)
+             << Combo(27) << "Check1_8" << Combo(28) << "Text1_0";
+    EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+}
+
 // One box is one byte of the radio's memory: a byte the user leaves alone goes back as it
 // was, whatever character it shows.
 TEST_F(OptionDialogTest, StoredPowerOnBytesThatAreNotTypedGoBackUnchanged) {
