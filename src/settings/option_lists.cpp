@@ -45,7 +45,7 @@ constexpr int kCheckField[kOptionChecks - 1] = {
 constexpr int kFirstLongPress = 10;  // tenths of a second
 constexpr int kLongPressStep = 5;
 constexpr int kLongPressItems = 4;
-constexpr double kScramblerHzPerUnit = 0.7324 / 2;
+constexpr double kScramblerFactor = 0.7324;  // Hz = raw x factor / 2
 
 QStringList Keys(const config::UiLanguage& language, std::initializer_list<int> keys) {
     QStringList texts;
@@ -179,7 +179,7 @@ int16_t& OptionCheckField(config::OptionSettings& option, int box) {
 }
 
 int64_t ScramblerHz(int32_t raw) {
-    return platform::RoundHalfEven(raw * kScramblerHzPerUnit);
+    return platform::RoundHalfEven(raw * kScramblerFactor / 2);
 }
 
 int32_t ScramblerRaw(const QString& hzText) {
@@ -188,7 +188,7 @@ int32_t ScramblerRaw(const QString& hzText) {
     constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
     constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
     const int64_t r = std::clamp<int64_t>(
-        platform::RoundHalfEven(platform::ToDouble(hzText) / kScramblerHzPerUnit), kLow, kHigh);
+        platform::RoundHalfEven(2 * platform::ToDouble(hzText) / kScramblerFactor), kLow, kHigh);
     // The radio takes 16 bits: a larger value keeps its low 16; a negative one stays whole.
     const int64_t low = r % 256;
     int64_t high = r / 256;
