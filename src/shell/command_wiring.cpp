@@ -5,6 +5,7 @@
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
 #include "settings/FrmDTMF.h"
+#include "settings/FrmOption.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/frmMain.h"
@@ -29,6 +30,12 @@ void ConnectLinkDialogs(ShellApp& app) {
 
 // The settings dialogs load themselves when built; each edits its block of the current data.
 void ConnectSettingsDialogs(ShellApp& app) {
+    app.Commands.connect(Command::FunctionSettings, [&app] {
+        config::RadioConfig& config = app.State->CurConfig;
+        settings::FrmOption dialog(config.Signal.Option, config.BeepVolume,
+                                   config.ExternalSpeaker, app.State->Language, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
     app.Commands.connect(Command::Dtmf, [&app] {
         settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
                                  app.Services.prompts);

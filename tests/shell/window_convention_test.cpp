@@ -10,6 +10,7 @@
 #include "settings/FrmDTMF.h"
 #include "settings/FrmAlert.h"
 #include "settings/FrmDTMFSpecial.h"
+#include "settings/FrmOption.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
 #include "shell/FrmNote.h"
@@ -111,6 +112,12 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FrmAlert>(f.state->CurConfig.Signal.Alert, signal.Dtmf,
                                                      signal.FiveTone, f.state->ChannelTable,
                                                      f.state->CurConfig.ChannelCount, lang);
+     }},
+    {"FrmOption",
+     [](LinkFixture& f, auto& lang) {
+         config::RadioConfig& c = f.state->CurConfig;
+         return std::make_unique<settings::FrmOption>(c.Signal.Option, c.BeepVolume,
+                                                      c.ExternalSpeaker, lang, f.text);
      }},
 };
 
