@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, TreeOrderTextsAndFileFilterInBothLanguages) {
     EXPECT_EQ(treeTexts(), chinese);
     EXPECT_EQ(window->DataFileFilter(), QStringLiteral("数据文件 (*.dat)|*.dat"));
     EXPECT_EQ(window->menuAction(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("新建(&N)"));
-    EXPECT_EQ(window->toolButton(QStringLiteral("TAbout"))->toolTip(), lang(1052));
+    EXPECT_EQ(window->toolButton(QStringLiteral("TAbout"))->toolTip(), QStringLiteral("关于..."));
 }
 
 TEST_F(MainWindowTest, BarTogglesMoveTreeAndGrids) {
@@ -360,18 +360,19 @@ TEST_F(MainWindowTest, APositionOffEveryScreenOpensOnTheScreen) {
 
 TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
     open();
+    // Within the test screen's 800 x 600, which a restored window is fitted to.
+    window->resize(700, 500);
     window->move(30, 45);
-    window->resize(900, 600);
     window->close();
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainLeft")).toString(),
               QString::number(platform::PixelsToTwips(30)));
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainWidth")).toString(),
-              QString::number(platform::PixelsToTwips(900)));
+              QString::number(platform::PixelsToTwips(700)));
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray(8, '\0'));
 
     open();
     EXPECT_EQ(window->pos(), QPoint(30, 45));
-    EXPECT_EQ(window->size(), QSize(900, 600));
+    EXPECT_EQ(window->size(), QSize(700, 500));
     window->move(100, 100);
     window->showMinimized();
     window->close();
