@@ -500,6 +500,7 @@ bool frmMain::event(QEvent* event) {
     // The window manager frames the window after it is shown and before it is first
     // painted or activated: fit again once the frame is known.
     switch (event->type()) {
+    case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
         if (fitPending_ && isVisible())
