@@ -53,6 +53,7 @@ void ConnectDocumentAndRadioCommands(ShellApp& app, frmMain& window) {
     connect(Command::RadioRead, [](DocumentAndRadio& o) { o.radio.mnuProRead_Click(); });
     connect(Command::RadioWrite, [](DocumentAndRadio& o) { o.radio.MnuProWrite_Click(); });
     connect(Command::EmbeddedInfo, [](DocumentAndRadio& o) { o.radio.ReadRMGDataFromRadio(); });
+    window.SetQueryUnload([objects] { return objects->files.QueryExit(); });
 
     commands.connect(Command::About, [&state, &prompts, &window] {
         frmAbout dialog(state.Language, &window);
