@@ -4,6 +4,7 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "settings/Frm2Tone.h"
 #include "settings/FrmDTMF.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
@@ -28,7 +29,7 @@ void ConnectLinkDialogs(ShellApp& app) {
 }
 
 // The settings dialogs load themselves when built; each edits its block of the current data.
-void ConnectSettingsDialogs(ShellApp& app) {
+void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
     app.Commands.connect(Command::Dtmf, [&app] {
         settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
                                  app.Services.prompts);
@@ -46,6 +47,10 @@ void ConnectSettingsDialogs(ShellApp& app) {
         settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
                                   state.ChannelTable, state.CurConfig.ChannelCount,
                                   state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::TwoTone, [&app, &window] {
+        settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
 }
@@ -67,7 +72,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
-    ConnectSettingsDialogs(app);
+    ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }

@@ -7,6 +7,7 @@
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
+#include "settings/Frm2Tone.h"
 #include "settings/FrmDTMF.h"
 #include "settings/FrmAlert.h"
 #include "settings/FrmDTMFSpecial.h"
@@ -111,6 +112,10 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FrmAlert>(f.state->CurConfig.Signal.Alert, signal.Dtmf,
                                                      signal.FiveTone, f.state->ChannelTable,
                                                      f.state->CurConfig.ChannelCount, lang);
+     }},
+    {"Frm2Tone",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::Frm2Tone>(*f.state, f.mainWindow, lang, f.text);
      }},
 };
 
