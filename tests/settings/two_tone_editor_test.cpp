@@ -200,7 +200,9 @@ TEST(TwoToneImage, StoredTonesReachTheRadioImage) {
         QTest::keyClicks(editor, "3116");
         QTest::mouseClick(window.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
     }
+    f.comm().CommDataOK = -1;  // as the write sets it before encoding
     radiolink::SetCommDataByAll(f.ctx());
+    ASSERT_EQ(f.comm().CommDataOK, -1);
     EXPECT_EQ(f.bytesAt(radiolink::map::kTwoToneEntries, 2), Hex("C0 00"));
     EXPECT_EQ(f.bytesAt(radiolink::map::kTwoToneEntries + 4, 2), Hex("B8 79"));
     EXPECT_EQ(f.bytesAt(radiolink::map::kTwoToneHeader, 2), Hex("91 0C"));
