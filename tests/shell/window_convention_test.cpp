@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,7 +164,8 @@ QString ToolTipOf(QObject& object) {
 }
 
 // The parts Qt builds inside a control (a list's pop-up, a spin box's editor, a table's
-// headers, a tool bar's buttons for its actions) are not the window's controls.
+// headers, a tab bar's scroll buttons, a tool bar's buttons for its actions) are not the
+// window's controls.
 bool IsQtPart(const QWidget& widget) {
     if (widget.objectName().startsWith(QLatin1String("qt_")))
         return true;
@@ -171,7 +173,7 @@ bool IsQtPart(const QWidget& widget) {
         return true;
     for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
         if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
-            qobject_cast<const QAbstractItemView*>(up))
+            qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QTabBar*>(up))
             return true;
     return false;
 }
