@@ -84,19 +84,23 @@ Frm2Tone::Frm2Tone(config::AppState& state, config::MainWindowHooks& mainWindow,
 void Frm2Tone::buildControls() {
     Picture1 = Make<QWidget>(this, QStringLiteral("Picture1"));
     SSTab1 = Make<QTabWidget>(Picture1, QStringLiteral("SSTab1"));
-    auto* encode = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_0"));
-    auto* decode = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_1"));
-    SSTab1->addTab(encode, QString());
-    SSTab1->addTab(decode, QString());
+    auto* encodePage = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_0"));
+    auto* decodePage = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_1"));
+    SSTab1->addTab(encodePage, QString());
+    SSTab1->addTab(decodePage, QString());
+    // The labelled columns of each tab; Form_Load places their controls.
+    encodeColumn_ = new QWidget(encodePage);
+    decodeColumn_ = new QWidget(decodePage);
+    QWidget* encode = encodeColumn_;
+    QWidget* decode = decodeColumn_;
 
     for (int i = 0; i < kEncodeListCount; ++i) {
         Label1[i] = Make<QLabel>(encode, Indexed("Label1", i));
         Combo1[i] = Make<QComboBox>(encode, Indexed("Combo1", i));
-        Combo1[i]->setMinimumWidth(TwipsToPixels(kListWidthTwips));
         Label1[i]->setBuddy(Combo1[i]);
     }
     Check1 = Make<QCheckBox>(encode, QStringLiteral("Check1"));
-    MSHFlexGrid1 = new controls::GridControl(25, kCallColumns, encode);
+    MSHFlexGrid1 = new controls::GridControl(25, kCallColumns, encodePage);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFixedSize(TwipsToPixels(kGridWidthTwips), TwipsToPixels(kGridHeightTwips));
     editors_ = new controls::FloatingEditors(*MSHFlexGrid1);
@@ -117,11 +121,13 @@ void Frm2Tone::buildControls() {
 }
 
 void Frm2Tone::layOut() {
-    auto* encode = SSTab1->widget(0);
-    auto* encodeLayout = new QHBoxLayout(encode);
-    // The lists' column is placed by Form_Load, once its captions and items are in.
-    encodeLayout->addStretch(1);
-    encodeLayout->addWidget(MSHFlexGrid1, 0, Qt::AlignTop);
+    auto* encode = new QHBoxLayout(SSTab1->widget(0));
+    encode->addWidget(encodeColumn_, 0, Qt::AlignTop);
+    encode->addSpacing(TwipsToPixels(360));
+    encode->addWidget(MSHFlexGrid1, 0, Qt::AlignTop);
+    auto* decode = new QHBoxLayout(SSTab1->widget(1));
+    decode->addWidget(decodeColumn_, 0, Qt::AlignTop | Qt::AlignLeft);
+    decode->addStretch(1);
 
     auto* picture = new QVBoxLayout(Picture1);
     picture->setContentsMargins(0, 0, 0, 0);
@@ -174,13 +180,13 @@ void Frm2Tone::Form_Load() {
     for (int i = 0; i < kEncodeListCount; ++i)
         encodeRows.push_back({Label1[i], Combo1[i]});
     encodeRows.push_back({nullptr, Check1});
-    auto* encode = SSTab1->widget(0);
-    const QSize encodeSize = controls::PlaceLabelledColumn(encodeRows, QPoint(12, 12), kLabelGapTwips);
-    encode->layout()->setContentsMargins(encodeSize.width() + 36, 12, 12, 12);
+    encodeColumn_->setFixedSize(controls::PlaceLabelledColumn(encodeRows, QPoint(), kLabelGapTwips,
+                                                                    TwipsToPixels(kListWidthTwips)));
     std::vector<controls::LabelledRow> decodeRows = {{Label2[0], Combo2[0]}, {Label2[1], Combo2[1]}};
     for (int i = 0; i < kToneBoxCount; ++i)
         decodeRows.push_back({Label3[i], Text2[i]});
-    controls::PlaceLabelledColumn(decodeRows, QPoint(12, 12), kLabelGapTwips);
+    decodeColumn_->setFixedSize(controls::PlaceLabelledColumn(decodeRows, QPoint(), kLabelGapTwips,
+                                                                    TwipsToPixels(kListWidthTwips)));
     InitToneGrid();
     state_.SignalWork = state_.CurConfig.Signal;
     ShowDataToUI();

@@ -93,6 +93,8 @@ private:
     int curTone2Col_ = 0;
 
     QWidget* Picture1 = nullptr;
+    QWidget* encodeColumn_ = nullptr;
+    QWidget* decodeColumn_ = nullptr;
     QTabWidget* SSTab1 = nullptr;
     std::array<QLabel*, kEncodeListCount> Label1{};
     std::array<QComboBox*, kEncodeListCount> Combo1{};
