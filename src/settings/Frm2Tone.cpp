@@ -193,6 +193,8 @@ void Frm2Tone::Form_Load() {
     loadDone_ = true;
 }
 
+// Captions come from section OPTION, read afresh at every load.
+// language keys OPTION: 60024, 60025, 60043, 60044, 60049-60051, 60056, 60312
 void Frm2Tone::SetCaptions() {
     config::ApplyFormLanguage(this, language_);
     const auto option = [this](const char* key) {
