@@ -100,7 +100,7 @@ void Frm2Tone::buildControls() {
         Label1[i]->setBuddy(Combo1[i]);
     }
     Check1 = Make<QCheckBox>(encode, QStringLiteral("Check1"));
-    MSHFlexGrid1 = new controls::GridControl(25, kCallColumns, encodePage);
+    MSHFlexGrid1 = new controls::GridControl(kCallEntries + 1, kCallColumns, encodePage);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFixedSize(TwipsToPixels(kGridWidthTwips), TwipsToPixels(kGridHeightTwips));
     editors_ = new controls::FloatingEditors(*MSHFlexGrid1);
