@@ -4,6 +4,7 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "settings/Frm2Tone.h"
 #include "settings/FrmDTMF.h"
 #include "settings/FrmOption.h"
 #include "shell/channel_pane.h"
@@ -29,7 +30,7 @@ void ConnectLinkDialogs(ShellApp& app) {
 }
 
 // The settings dialogs load themselves when built; each edits its block of the current data.
-void ConnectSettingsDialogs(ShellApp& app) {
+void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
     app.Commands.connect(Command::FunctionSettings, [&app] {
         config::RadioConfig& config = app.State->CurConfig;
         settings::FrmOption dialog(config.Signal.Option, config.BeepVolume,
@@ -55,6 +56,10 @@ void ConnectSettingsDialogs(ShellApp& app) {
                                   state.Language);
         app.Services.prompts.runModal(dialog);
     });
+    app.Commands.connect(Command::TwoTone, [&app, &window] {
+        settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
 }
 
 // The page commands and the tree's channel node go to the pane in place at the time.
@@ -74,7 +79,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
-    ConnectSettingsDialogs(app);
+    ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }

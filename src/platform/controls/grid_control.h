@@ -67,6 +67,8 @@ public:
     int Col() const { return col_; }
     void setRow(int row);
     void setCol(int col);
+    // Moves row and column at once: one EnterCell.
+    void setCell(int row, int col) { moveCurrent(row, col); }
     // Where cell (row, col) lies in the viewport's coordinates (fixed cells lie left of and
     // above the viewport), and the current cell's rectangle.
     QRect CellRect(int row, int col) const;
