@@ -4,6 +4,7 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMF.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
@@ -46,6 +47,12 @@ void ConnectSettingsDialogs(ShellApp& app) {
         settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
                                   state.ChannelTable, state.CurConfig.ChannelCount,
                                   state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::CommBook, [&app] {
+        config::AppState& state = *app.State;
+        settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
+                                      app.Services.prompts, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
 }

@@ -9,6 +9,7 @@
 #include "link/FrmProgress.h"
 #include "settings/FrmDTMF.h"
 #include "settings/FrmAlert.h"
+#include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMFSpecial.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
@@ -111,6 +112,12 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FrmAlert>(f.state->CurConfig.Signal.Alert, signal.Dtmf,
                                                      signal.FiveTone, f.state->ChannelTable,
                                                      f.state->CurConfig.ChannelCount, lang);
+     }},
+    {"FrmCommuBook",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::FrmCommuBook>(f.state->CurConfig,
+                                                         f.state->CurBookFileName, lang,
+                                                         f.prompts, f.text);
      }},
 };
 
