@@ -5,6 +5,7 @@
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
 #include "settings/Frm2Tone.h"
+#include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMF.h"
 #include "settings/FrmOption.h"
 #include "shell/channel_pane.h"
@@ -58,6 +59,12 @@ void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
     });
     app.Commands.connect(Command::TwoTone, [&app, &window] {
         settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::CommBook, [&app] {
+        config::AppState& state = *app.State;
+        settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
+                                      app.Services.prompts, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
 }

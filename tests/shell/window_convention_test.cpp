@@ -8,8 +8,9 @@
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
 #include "settings/Frm2Tone.h"
-#include "settings/FrmDTMF.h"
 #include "settings/FrmAlert.h"
+#include "settings/FrmCommuBook.h"
+#include "settings/FrmDTMF.h"
 #include "settings/FrmDTMFSpecial.h"
 #include "settings/FrmOption.h"
 #include "shell/FrmLanguage.h"
@@ -124,6 +125,12 @@ const WindowCase kWindows[] = {
     {"Frm2Tone",
      [](LinkFixture& f, auto& lang) {
          return std::make_unique<settings::Frm2Tone>(*f.state, f.mainWindow, lang, f.text);
+     }},
+    {"FrmCommuBook",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::FrmCommuBook>(f.state->CurConfig,
+                                                         f.state->CurBookFileName, lang,
+                                                         f.prompts, f.text);
      }},
 };
 
