@@ -17,6 +17,7 @@
 namespace radiolink {
 
 FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent)
+    // A title bar and nothing else on it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
       language_(language),
@@ -102,6 +103,12 @@ void FrmProgress::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+void FrmProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !unloading_)
+        QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
 }
 
 void FrmProgress::Command1_Click() { engine_.Cancel(); }

@@ -90,6 +90,10 @@ TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
         bold.setBold(true);
         EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(search) + 100);
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        // A window manager that offers minimise all the same does not hide it.
+        window.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isMinimized());
         f.engine->AbandonExchange();
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/dialog_frame.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
@@ -51,9 +52,14 @@ private:
 }  // namespace
 
 int TitleBarWidth(const QWidget& window, const QString& title) {
-    QFont font = window.font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtras;
+    // The window manager draws the title in a font of its own: the wider of the window's
+    // and the application's, in bold and with some slack, stands in for it.
+    int text = 0;
+    for (QFont font : {window.font(), QApplication::font()}) {
+        font.setBold(true);
+        text = std::max(text, QFontMetrics(font).horizontalAdvance(title));
+    }
+    return text * 5 / 4 + kTitleBarExtras;
 }
 
 void FitWidthToTitle(QDialog& dialog) {
