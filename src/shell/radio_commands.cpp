@@ -94,6 +94,7 @@ bool RadioCommands::Confirmed(const QString& question) {
 }
 
 void RadioCommands::mnuProRead_Click() {
+    // Refused before the save question, which would otherwise come first.
     if (RefusedWhileExchange(link_.ExchangeRunning(), prompts_, state_.Language.LangIndex))
         return;
     // No and Cancel go on: the read confirmation still lets the user keep the data.
