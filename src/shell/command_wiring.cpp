@@ -10,6 +10,7 @@
 #include "settings/FrmOption.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
+#include "shell/radio_commands.h"
 #include "shell/frmMain.h"
 #include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
@@ -21,6 +22,9 @@ namespace {
 
 void ConnectLinkDialogs(ShellApp& app) {
     app.Commands.connect(Command::PortSettings, [&app] {
+        if (RefusedWhileExchange(app.Link.ExchangeRunning(), app.Services.prompts,
+                                 app.State->Language.LangIndex))
+            return;
         radiolink::FrmComSet dialog(app.Link.Port, app.Services.ports, app.Services.facts,
                                     app.State->Language, app.Services.prompts);
         app.Services.prompts.runModal(dialog);

@@ -27,7 +27,7 @@ struct DocumentAndRadio {
                 window.DataFileFilter()),
           link(app, window, std::make_unique<platform::HostSerialPort>(),
                std::make_unique<radiolink::QtReplyTimer>()),
-          radio(*app.State, app.Services.prompts, files, link) {}
+          radio(*app.State, app.Services.prompts, files, link, window) {}
 
     FileCommands files;
     RadioLinkHost link;

@@ -306,6 +306,10 @@ void frmMain::ShowListByData() { pane->ShowListByData(); }
 
 void frmMain::ReShowListByData() { pane->ReShowListByData(); }
 
+void frmMain::ShowStatusText(const QString& text) {
+    statusText->setText(text.isEmpty() ? QStringLiteral("Status") : text);
+}
+
 // ---- Commands --------------------------------------------------------------------------
 
 void frmMain::RunCommand(Command command) {

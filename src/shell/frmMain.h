@@ -43,6 +43,7 @@ public:
     void SizeControls(double x);
     void ShowListByData();
     void ReShowListByData() override;
+    void ShowStatusText(const QString& text) override;
 
     // The one place where menu items, tool-bar buttons and tree nodes end up.
     void RunCommand(Command command);
