@@ -262,6 +262,11 @@ void frmMain::ShowListByData() { pane->ShowListByData(); }
 
 void frmMain::ReShowListByData() { pane->ReShowListByData(); }
 
+void frmMain::ReShowGrid(int16_t rIndex, int16_t rRow, int16_t /*rCol*/) {
+    if (rIndex == 0)
+        pane->ReShowGrid(rRow);
+}
+
 // ---- Commands --------------------------------------------------------------------------
 
 void frmMain::RunCommand(Command command) {
