@@ -102,8 +102,8 @@ TEST_F(CheditStoreTest, NameFieldKeepsWholeCharactersOfTheCodePage) {
     const QString shown = gbk.decode(stored);
     EXPECT_EQ(config::ChannelNameField(shown, gbk).raw(), stored);
     // Cut before a character that would not fit whole; then blank-filled.
-    EXPECT_EQ(config::ChannelNameField(QStringLiteral("A") + shown, gbk).raw(),
-              QByteArray::fromHex("41c4e3bac3") + "  ");
+    EXPECT_EQ(config::ChannelNameField(QStringLiteral("AB") + shown, gbk).raw(),
+              QByteArray::fromHex("4142c4e3bac3") + " ");
     EXPECT_EQ(config::ChannelNameField(QStringLiteral("AB"), codec).raw(), QByteArray("AB     "));
 }
 

@@ -8,8 +8,13 @@
 #include "platform/text_codec.h"
 #include "support/dialog_probe.h"
 #include "support/document_fixture.h"
+#include "support/widget_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -158,8 +163,8 @@ TEST_F(CheditWindowTest, InterlocksBetweenControls) {
     choose(*w, "Combo1_15", 1);
     QLineEdit* rx = box(*w, "Text1_0");
     rx->setText(QStringLiteral("430"));
+    testing_support::ShowActive(*w);
     rx->setFocus();
-    w->show();
     QTest::keyClick(rx, Qt::Key_Tab);
     EXPECT_EQ(list(*w, "Combo1_15")->currentIndex(), 0);
     EXPECT_FALSE(list(*w, "Combo1_15")->isEnabled());
@@ -215,7 +220,7 @@ TEST_F(CheditWindowTest, ValuesOutsideTheirListsShowTheFirstItemAndOkStoresZero)
 TEST_F(CheditWindowTest, NotANumberKeepsTheWindowOpenWithTheFocusOnTheReceiveBox) {
     stored("014500000", "000000000", 0);
     auto w = open();
-    w->show();
+    testing_support::ShowActive(*w);
     box(*w, "Text1_0")->setText(QStringLiteral("145.5.5"));
     box(*w, "Text3")->setFocus();
     testing_support::ClickButton(*w, "CommandOK");
@@ -235,7 +240,7 @@ TEST_F(CheditWindowTest, LimitAndHyperNumbersBeyondTheirPagesOpenChannelOne) {
 TEST_F(CheditWindowTest, EnterFollowsTheTabOrderAndFiltersHoldForPaste) {
     stored("014500000", "000000000", 0);
     auto w = open();
-    w->show();
+    testing_support::ShowActive(*w);
     QLineEdit* rx = box(*w, "Text1_0");
     rx->setFocus();
     QTest::keyClick(rx, Qt::Key_Return);
@@ -244,7 +249,13 @@ TEST_F(CheditWindowTest, EnterFollowsTheTabOrderAndFiltersHoldForPaste) {
     QTest::keyClick(list(*w, "Combo1_0"), Qt::Key_Return);
     EXPECT_TRUE(list(*w, "Combo1_1")->hasFocus());
     rx->clear();
-    rx->insert(QStringLiteral("14x5.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("14x5.5"));
+    rx->setFocus();
+    QTest::keyClick(rx, Qt::Key_V, Qt::ControlModifier);  // swallowed
+    EXPECT_EQ(rx->text(), "");
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("14x5.5"));
+    QApplication::sendEvent(rx, &typed);
     EXPECT_EQ(rx->text(), "145.5");
     EXPECT_EQ(rx->contextMenuPolicy(), box(*w, "Text1_2")->contextMenuPolicy());
     // Typing a name character moves on to the next name box.
