@@ -472,8 +472,8 @@ void FrmCHEdit::ShowChannelData() {
     Check7->setChecked(r.AmAuto == 1);
     Text3->setText(platform::FormatNumber(r.CustomCtcss / 10.0, u"#.0"));
 
-    const QString stored = QString::fromLatin1(r.RxFreq.raw()).trimmed();
-    SetChannelInputEnabled(!stored.isEmpty() && stored != QLatin1String(config::kEmptyFreqText));
+    // By what the receive box shows: a record of zeros (an unused hyper channel) shows none.
+    SetChannelInputEnabled(!Text1[kRxBox]->text().isEmpty());
 }
 
 void FrmCHEdit::RefreshSquelchList() {
