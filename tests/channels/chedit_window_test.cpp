@@ -16,14 +16,36 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 using config::ChannelSet;
+
+// Right-clicks the box; true when a pop-up menu opened (it is closed again at once).
+bool RightClickOpensMenu(QLineEdit* box) {
+    bool opened = false;
+    const auto closeAnyMenu = [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->close();
+        }
+    };
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, closeAnyMenu);
+    watchdog.start(10);
+    QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &byKey);
+    QApplication::processEvents();
+    closeAnyMenu();
+    return opened;
+}
 
 class CheditWindowTest : public ::testing::Test, public testing_support::DocumentFixture {
 protected:
@@ -162,8 +184,12 @@ TEST_F(CheditWindowTest, InterlocksBetweenControls) {
     EXPECT_TRUE(check(*w, "Check7")->isEnabled());
     choose(*w, "Combo1_15", 1);
     QLineEdit* rx = box(*w, "Text1_0");
-    rx->setText(QStringLiteral("430"));
     testing_support::ShowActive(*w);
+    rx->setFocus();
+    QTest::keyClick(rx, Qt::Key_Tab);
+    EXPECT_EQ(list(*w, "Combo1_15")->currentIndex(), 1);  // 145 MHz allows AM
+    EXPECT_TRUE(list(*w, "Combo1_15")->isEnabled());
+    rx->setText(QStringLiteral("430"));
     rx->setFocus();
     QTest::keyClick(rx, Qt::Key_Tab);
     EXPECT_EQ(list(*w, "Combo1_15")->currentIndex(), 0);
@@ -257,7 +283,9 @@ TEST_F(CheditWindowTest, EnterFollowsTheTabOrderAndFiltersHoldForPaste) {
     typed.setCommitString(QStringLiteral("14x5.5"));
     QApplication::sendEvent(rx, &typed);
     EXPECT_EQ(rx->text(), "145.5");
-    EXPECT_EQ(rx->contextMenuPolicy(), box(*w, "Text1_2")->contextMenuPolicy());
+    EXPECT_FALSE(RightClickOpensMenu(rx));
+    EXPECT_FALSE(RightClickOpensMenu(box(*w, "Text1_2")));
+    EXPECT_TRUE(RightClickOpensMenu(box(*w, "Text1_10")));
     // Typing a name character moves on to the next name box.
     box(*w, "Text1_2")->setFocus();
     QTest::keyClick(box(*w, "Text1_2"), Qt::Key_A);
