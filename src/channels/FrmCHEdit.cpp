@@ -105,18 +105,16 @@ constexpr ListPlace kLists[] = {
     {kScanAddList, {2160, 5400, 1935}, 1111},
 };
 
-QString Keyed(const config::LangLookup& lang, std::initializer_list<int> keys) {
-    QStringList texts;
-    for (int key : keys)
-        texts << lang(key);
-    return texts.join(QLatin1Char(' '));
-}
-
 QStringList KeyTexts(const config::LangLookup& lang, std::initializer_list<int> keys) {
     QStringList texts;
     for (int key : keys)
         texts << lang(key);
     return texts;
+}
+
+// The texts of `keys` joined by one blank.
+QString Keyed(const config::LangLookup& lang, std::initializer_list<int> keys) {
+    return KeyTexts(lang, keys).join(QLatin1Char(' '));
 }
 
 // The numbers of the in-use entries, as list items.
@@ -179,7 +177,8 @@ void FrmCHEdit::BuildControls() {
     for (const ListPlace& list : kLists) {
         Label2[list.index] = named(new QLabel(this), QStringLiteral("Label2_%1").arg(list.index));
         Label2[list.index]->setProperty(config::kTagProperty, list.labelKey);
-        Combo1[list.index] = named(new QComboBox(this), QStringLiteral("Combo1_%1").arg(list.index));
+        Combo1[list.index] =
+            named(new QComboBox(this), QStringLiteral("Combo1_%1").arg(list.index));
         Label2[list.index]->setBuddy(Combo1[list.index]);
     }
     Combo2 = named(new QComboBox(this), QStringLiteral("Combo2"));
@@ -340,11 +339,13 @@ void FrmCHEdit::InitComboLists() {
               KeyTexts(lang, {1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220}));
     FillCombo(Combo1[kBusyLockList],
               {lang(kOffKey), QStringLiteral("Repeater"), QStringLiteral("Busy")});
-    FillCombo(Combo1[kScanAddList], {lang(kOffKey), QStringLiteral("Skip"), QStringLiteral("P Scan")});
+    FillCombo(Combo1[kScanAddList],
+              {lang(kOffKey), QStringLiteral("Skip"), QStringLiteral("P Scan")});
     QStringList scrambler{lang(kOffKey)};
     for (int i = 1; i <= 9; ++i)
         scrambler << QString::number(i);
-    scrambler << lang(kScramblerUserKey) + QLatin1Char('1') << lang(kScramblerUserKey) + QLatin1Char('2');
+    for (const QChar user : {u'1', u'2'})
+        scrambler << lang(kScramblerUserKey) + user;
     FillCombo(Combo1[kScramblerList], scrambler);
 
     QStringList dtmfIds;
@@ -514,9 +515,6 @@ void FrmCHEdit::SetChannelInputEnabled(bool enabled) {
     CheckAmAllowed(Text1[kRxBox]->text());
 }
 
-void FrmCHEdit::DisableChannelInput() { SetChannelInputEnabled(false); }
-void FrmCHEdit::EnableChannelInput() { SetChannelInputEnabled(true); }
-
 void FrmCHEdit::CheckAmAllowed(const QString& rxText) {
     constexpr double kAmLow = 100.0;
     constexpr double kAmHigh = 200.0;
@@ -659,7 +657,8 @@ void FrmCHEdit::CommandOK_Click() {
 }
 
 QString FrmCHEdit::Label1Caption(int index) const {
-    return index >= 0 && index < static_cast<int>(Label1.size()) ? Label1[index]->text() : QString();
+    return index >= 0 && index < static_cast<int>(Label1.size()) ? Label1[index]->text()
+                                                                  : QString();
 }
 
 QString FrmCHEdit::Label2Caption(int index) const {

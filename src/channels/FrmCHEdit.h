@@ -65,8 +65,7 @@ private:
     void SetNameVisible(bool visible);
     void ShowChannelData();
     void RefreshSquelchList();
-    void DisableChannelInput();
-    void EnableChannelInput();
+    // Every field but the receive box disabled, or all enabled (then the AM rule applies).
     void SetChannelInputEnabled(bool enabled);
     void CheckAmAllowed(const QString& rxText);
     void Check4_Click(int index);

@@ -41,7 +41,8 @@ TEST(CheditImage, EveryControlSetEncodesAndDecodesBackEqual) {
     box("Text1_10", "146.025");
     const char name[] = "RPT 001";
     for (int i = 0; i < 7; ++i)
-        box(QStringLiteral("Text1_%1").arg(2 + i).toLatin1().constData(), QByteArray(1, name[i]).constData());
+        box(QStringLiteral("Text1_%1").arg(2 + i).toLatin1().constData(),
+            QByteArray(1, name[i]).constData());
     choose("Combo1_0", 7);
     choose("Combo1_1", 2);
     choose("Combo1_2", 3);

@@ -98,7 +98,8 @@ TEST_F(CheditStoreTest, EmptyNameBoxesCountAsBlanks) {
 
 TEST_F(CheditStoreTest, NameFieldKeepsWholeCharactersOfTheCodePage) {
     const platform::TextCodec gbk(platform::CodePage::Gbk);
-    const QByteArray stored = QByteArray::fromHex("c4e3bac3cac041");  // three GBK characters and "A"
+    // Three GBK characters and "A".
+    const QByteArray stored = QByteArray::fromHex("c4e3bac3cac041");
     const QString shown = gbk.decode(stored);
     EXPECT_EQ(config::ChannelNameField(shown, gbk).raw(), stored);
     // Cut before a character that would not fit whole; then blank-filled.

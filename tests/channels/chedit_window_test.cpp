@@ -40,7 +40,8 @@ bool RightClickOpensMenu(QLineEdit* box) {
     QObject::connect(&watchdog, &QTimer::timeout, closeAnyMenu);
     watchdog.start(10);
     QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &byKey);
     QApplication::processEvents();
     closeAnyMenu();
@@ -215,7 +216,8 @@ TEST_F(CheditWindowTest, ModeTheChannelDoesNotOfferShowsTheFirst) {
     r.Squelch = 3;
     auto w = open();
     EXPECT_EQ(testing_support::ComboItems(list(*w, "Combo1_9")),
-              (QStringList{config::Lang(state->Language, 4075), config::Lang(state->Language, 4076)}));
+              (QStringList{config::Lang(state->Language, 4075),
+                           config::Lang(state->Language, 4076)}));
     EXPECT_EQ(list(*w, "Combo1_9")->currentIndex(), 0);
 }
 
