@@ -8,6 +8,7 @@
 #include "config/frequency_text.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
+#include "platform/text_codec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,14 +54,6 @@ void StoreFreq(FixedText<9>& field, const QString& shown) {
     field.assign(FreqTo9Digit(shown).toLatin1());
 }
 
-// Names are plain ASCII (the name boxes refuse anything else); cut or padded to seven
-// characters without a NUL.
-void StoreName(ChannelRecord& r, const QString& value) {
-    QString text = CutAtNul(value);
-    text = text.size() > kNameWidth ? text.left(kNameWidth) : text.leftJustified(kNameWidth, u' ');
-    r.Name.assign(text.toLatin1(), TextFill::SpaceFilled);
-}
-
 void StoreTone(int16_t& type, int16_t& ctcss, int16_t& dcs, int16_t& invert, int toneKind,
                int16_t value) {
     switch (toneKind) {
@@ -103,7 +96,7 @@ void StoreColumn(ChannelRecord& r, const FrequencyChecks& checks, int set, int n
         return;
     }
     case GridColumn::Name:
-        StoreName(r, value);
+        r.Name = ChannelNameField(value, platform::TextCodec());
         return;
     default:
         break;
@@ -213,20 +206,65 @@ void SetChannelRxFreq(AppState& state, platform::Prompts& prompts, int number,
     StoreFreq(r->TxOffset, checks.CalcTxAndOffset(OffsetText(rx, tx), rx, r->ShiftDir, true, set, number));
 }
 
-void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
-                      const QString& value, int column, int toneKind) {
+namespace {
+
+// The existing channel a grid column stores into, taken into use; nullptr (after "No Find
+// Data!" for a missing normal channel) when there is none.
+ChannelRecord* ColumnTarget(AppState& state, platform::Prompts& prompts, int number) {
     const int set = state.CurChannelSet;
     ChannelRecord* r = PageChannel(state, set, number);
     if (set == ChannelSet::Normal && number >= 1 && number <= kMaxChannels && !r) {
         prompts.messageBox(QStringLiteral("No Find Data!"), kAppTitle.toString(),
                            platform::Buttons::Ok, platform::Icon::None);
-        return;
+        return nullptr;
     }
-    if (!r)
-        return;
-    if (set == ChannelSet::Normal)
+    if (r && set == ChannelSet::Normal)
         r->InUse = 1;
-    StoreColumn(*r, ChecksOf(state, prompts), set, number, value, column, toneKind);
+    return r;
+}
+
+}  // namespace
+
+FixedText<7> ChannelNameField(const QString& shown, const platform::TextCodec& codec) {
+    const QString text = CutAtNul(shown);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        platform::TextCodec::Encoded one = codec.encode(text.mid(i, length));
+        if (!one.ok() || one.bytes.isEmpty())
+            one.bytes = QByteArrayLiteral("?");
+        if (bytes.size() + one.bytes.size() > kNameWidth)
+            break;
+        bytes += one.bytes;
+        i += length;
+    }
+    FixedText<7> field;
+    field.assign(bytes.leftJustified(kNameWidth, ' '), TextFill::SpaceFilled);
+    return field;
+}
+
+RxEntry CheckRxEntry(const AppState& state, platform::Prompts& prompts, const QString& text) {
+    constexpr int kRxNotNumberKey = 1302;
+    if (text.isEmpty())
+        return RxEntry::Delete;
+    if (platform::IsNumeric(text))
+        return RxEntry::Store;
+    prompts.messageBox(Lang(state.Language, kRxNotNumberKey), kAppTitle.toString(),
+                       platform::Buttons::Ok, platform::Icon::Exclamation);
+    return RxEntry::NotNumber;
+}
+
+void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
+                      const QString& value, int column, int toneKind) {
+    if (ChannelRecord* r = ColumnTarget(state, prompts, number))
+        StoreColumn(*r, ChecksOf(state, prompts), state.CurChannelSet, number, value, column,
+                    toneKind);
+}
+
+void SetChannelName(AppState& state, platform::Prompts& prompts, int number,
+                    const QString& value, const platform::TextCodec& codec) {
+    if (ChannelRecord* r = ColumnTarget(state, prompts, number))
+        r->Name = ChannelNameField(value, codec);
 }
 
 bool DeleteChannel(AppState& state, int number, int set) {

@@ -4,6 +4,7 @@
 // (CurChannelSet): the normal table (1..758), the limit channels (1..10) or the hyper
 // channels of band 0 or 1 (1..12). Numbers outside a page's range are ignored.
 #include "config/channel_record.h"
+#include "config/fixed_text.h"
 #include "config/grid_columns.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 namespace platform {
 class Prompts;
+class TextCodec;
 }
 
 namespace config {
@@ -58,6 +60,23 @@ enum : int { Type = 0, Ctcss = 1, Dcs = 2 };
 // channel that does not exist shows "No Find Data!".
 void SetChannelColumn(AppState& state, platform::Prompts& prompts, int number,
                       const QString& value, int column, int toneKind = ToneKind::Type);
+
+// The name field of a shown name: the text in the code page of `codec`, cut to seven bytes
+// without splitting a character, blank-filled. Text after a NUL is dropped; a character
+// the code page cannot hold becomes "?". A name read from a radio or a file in that code
+// page therefore goes back byte for byte.
+FixedText<7> ChannelNameField(const QString& shown, const platform::TextCodec& codec);
+
+// Stores the name column's text into existing channel `number` of the current page as
+// SetChannelColumn does, through ChannelNameField.
+void SetChannelName(AppState& state, platform::Prompts& prompts, int number,
+                    const QString& value, const platform::TextCodec& codec);
+
+// What a typed receive frequency does to its channel: an empty text deletes it, a number
+// is stored, and any other text ("145.5.5", ".") changes nothing after a message that
+// asks the user to correct it (language key 1302).
+enum class RxEntry { Store, Delete, NotNumber };
+RxEntry CheckRxEntry(const AppState& state, platform::Prompts& prompts, const QString& text);
 
 // Removes normal channel `number` (set 0; later slots move down, keeping their order) or
 // takes limit channel `number` out of use (set 1; its record stays). Hyper channels are

@@ -188,6 +188,26 @@ GridVocabulary BuildVocabulary(const LangLookup& lang) {
     return w;
 }
 
+// language keys OTHER: 4075-4079
+QStringList SquelchTexts(const LangLookup& lang) {
+    constexpr int kFirstSquelchKey = 4075;
+    QStringList texts;
+    for (int i = 0; i < kSquelchModes; ++i)
+        texts << lang(kFirstSquelchKey + i);
+    return texts;
+}
+
+std::vector<int> OfferedSquelchModes(int toneType, bool signalling) {
+    const bool tone = toneType != 0;
+    if (tone && signalling)
+        return {0, 1, 2, 3, 4};
+    if (tone)
+        return {0, 1};
+    if (signalling)
+        return {0, 2};
+    return {0};
+}
+
 std::optional<int64_t> StoredFreqUnits(const FixedText<9>& stored) {
     int64_t units = 0;
     for (const char digit : stored.raw()) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace config {
 
@@ -33,6 +34,13 @@ QStringList PowerTexts(const LangLookup& lang);
 QStringList ToneTypeTexts(const LangLookup& lang);
 // Off, "DTMF", "2Tone", "5Tone" (OptSignal 0..3).
 QStringList OptSignalTexts(const LangLookup& lang);
+
+inline constexpr int kSquelchModes = 5;  // Squelch 0..4
+// The squelch modes m0..m4 (Squelch 0..4).
+QStringList SquelchTexts(const LangLookup& lang);
+// The squelch modes a channel offers, in list order: m0 always; with a tone (`toneType`
+// not 0) m1, with optional signalling m2, with both m1..m4.
+std::vector<int> OfferedSquelchModes(int toneType, bool signalling);
 
 // The lists and headers of the channel grid in one language.
 struct GridVocabulary {

@@ -1,5 +1,6 @@
 #include "shell/command_wiring.h"
 
+#include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
@@ -8,6 +9,7 @@
 #include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMF.h"
 #include "settings/FrmOption.h"
+#include "shell/ChannelGrid.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/radio_commands.h"
@@ -84,6 +86,18 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
                          [&window] { window.channelPane().SwitchGridPage(); });
 }
 
+// The grid's ">>" cell opens the channel editor on the channel of its row; the editor has
+// the main window redraw that row after OK.
+void ConnectChannelEditor(ShellApp& app, frmMain& window) {
+    auto* grid = dynamic_cast<ChannelGrid*>(&window.channelPane());
+    if (!grid)
+        return;
+    QObject::connect(grid, &ChannelGrid::OpenChannelEditor, &window, [&app, &window] {
+        channels::FrmCHEdit dialog(*app.State, window, app.Services.prompts, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
+}
+
 }  // namespace
 
 // One line per group of commands, added as the windows and routines behind them are
@@ -92,6 +106,7 @@ void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
     ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
+    ConnectChannelEditor(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
 

@@ -310,6 +310,11 @@ void frmMain::ShowStatusText(const QString& text) {
     statusText->setText(text.isEmpty() ? QStringLiteral("Status") : text);
 }
 
+void frmMain::ReShowGrid(int16_t rIndex, int16_t rRow, int16_t /*rCol*/) {
+    if (rIndex == 0)
+        pane->ReShowGrid(rRow);
+}
+
 // ---- Commands --------------------------------------------------------------------------
 
 void frmMain::RunCommand(Command command) {

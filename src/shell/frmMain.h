@@ -44,6 +44,7 @@ public:
     void ShowListByData();
     void ReShowListByData() override;
     void ShowStatusText(const QString& text) override;
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override;
 
     // The one place where menu items, tool-bar buttons and tree nodes end up.
     void RunCommand(Command command);

@@ -70,7 +70,10 @@ int16_t ChannelGrid::channelNo() const {
 
 // Stores into the channel being edited and redraws its row.
 void ChannelGrid::storeColumn(const QString& value, int col, int toneKind) {
-    config::SetChannelColumn(state_, prompts_, channelNo(), value, col, toneKind);
+    if (col == GridColumn::Name)
+        config::SetChannelName(state_, prompts_, channelNo(), value, codec_);
+    else
+        config::SetChannelColumn(state_, prompts_, channelNo(), value, col, toneKind);
     ReShowGrid(channelNo());
 }
 
@@ -213,14 +216,20 @@ void ChannelGrid::SaveOldData() {
         if (col != editorCol)
             return;
         if (col == GridColumn::RxFreq) {
-            // A text that is not a number counts as empty and deletes the channel.
-            if (!value.isEmpty() && platform::IsNumeric(value)) {
+            // Only an empty text deletes the channel; one that is no number leaves it be.
+            switch (config::CheckRxEntry(state_, prompts_, value)) {
+            case config::RxEntry::Store:
                 if (config::ChannelExists(state_, no))
                     config::SetChannelColumn(state_, prompts_, no, value, col);
                 else
                     config::SetChannelRxFreq(state_, prompts_, no, value);
-            } else if (config::ChannelExists(state_, no)) {
-                config::DeleteChannel(state_, no, state_.CurChannelSet);
+                break;
+            case config::RxEntry::Delete:
+                if (config::ChannelExists(state_, no))
+                    config::DeleteChannel(state_, no, state_.CurChannelSet);
+                break;
+            case config::RxEntry::NotNumber:
+                break;
             }
             ReShowGrid(no);
             config::RepairChannelRefs(state_);

@@ -96,6 +96,7 @@ public:
 class NoWindow : public config::MainWindowHooks {
 public:
     void ReShowListByData() override {}
+    void ReShowGrid(int16_t, int16_t, int16_t) override {}
 };
 
 // A broken property is a finding like a crash: libFuzzer keeps the input.

@@ -107,6 +107,34 @@ TEST(GridEditing, ANonNumericReceiveFrequencyOnAHyperPageKeepsTheChannel) {
     EXPECT_EQ(f.cell(1, 1), QStringLiteral("120.00000"));
 }
 
+TEST(GridEditing, AReceiveFrequencyThatIsNoNumberKeepsTheChannelAndSaysSo) {
+    EditingFixture f;
+    f.addChannels({GridFixture::Channel(3), GridFixture::Channel(5)});
+    f.page(ChannelSet::Normal);
+    f.doubleClick(5, 1);
+    const ChannelRecord before = f.normal(5);
+    f.prompts.clear();
+    f.replaceText(f.editors().TextFreRx, QStringLiteral("145.5.5"));
+    EXPECT_EQ(f.numbers(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(f.normal(5), before);
+    EXPECT_EQ(f.cell(5, 1), QStringLiteral("145.50000"));
+    ASSERT_EQ(f.prompts.shown().size(), 1u);
+    EXPECT_EQ(f.prompts.shown()[0].text, config::Lang(f.state->Language, 1302));
+    EXPECT_EQ(f.prompts.shown()[0].icon, platform::Icon::Exclamation);
+}
+
+TEST(GridEditing, ANameOutsideAsciiSurvivesOpeningAndLeavingItsCell) {
+    EditingFixture f;
+    ChannelRecord channel = GridFixture::Channel(2);
+    channel.Name.assign(QByteArray("\x80" "AB" "\xe9" "   ", 7), config::TextFill::SpaceFilled);
+    f.addChannels({channel});
+    f.page(ChannelSet::Normal);
+    f.doubleClick(2, 3);
+    ASSERT_EQ(f.open(), f.editors().TextName);
+    QTest::keyClick(f.editors().TextName, Qt::Key_Return);
+    EXPECT_EQ(f.normal(2).Name.raw(), QByteArray("\x80" "AB" "\xe9" "   ", 7));
+}
+
 TEST(GridEditing, TheChannelInTheFirstSlotKeepsItsRowAfterAnEdit) {
     EditingFixture f;
     f.addChannels({GridFixture::Channel(4), GridFixture::Channel(6)});

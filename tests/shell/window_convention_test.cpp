@@ -2,6 +2,7 @@
 // without being shown, its captions come from the keys its controls carry, every control
 // carries the language font, and every control a printer may read has an object name.
 // A new window adds one line to kWindows.
+#include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
 #include "link/FrmComSet.h"
 #include "link/FrmEMG.h"
@@ -102,6 +103,11 @@ const WindowCase kWindows[] = {
          auto special = std::make_unique<settings::FrmDTMFSpecial>(*editor, lang);
          editor->setParent(special.get(), Qt::Dialog);
          return special;
+     }},
+    {"FrmCHEdit",
+     [](LinkFixture& f, auto& lang) {
+         f.state->Language = lang;
+         return std::make_unique<channels::FrmCHEdit>(*f.state, f.mainWindow, f.prompts, f.text);
      }},
     {"FrmScan",
      [](LinkFixture& f, auto& lang) {

@@ -17,6 +17,7 @@
 #include "support/virtual_clock.h"
 
 #include <QTemporaryDir>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ public:
         ++reshows;
         if (onReshow)
             onReshow();
+    }
+    std::vector<std::array<int16_t, 3>> reShowGrid;  // {rIndex, rRow, rCol} of each call
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override {
+        reShowGrid.push_back({rIndex, rRow, rCol});
     }
 };
 
