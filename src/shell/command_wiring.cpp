@@ -1,6 +1,7 @@
 #include "shell/command_wiring.h"
 
 #include "channels/FrmScan.h"
+#include "fivetone/Frm5Tone.h"
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
@@ -28,7 +29,7 @@ void ConnectLinkDialogs(ShellApp& app) {
 }
 
 // The settings dialogs load themselves when built; each edits its block of the current data.
-void ConnectSettingsDialogs(ShellApp& app) {
+void ConnectSettingsDialogs(ShellApp& app, config::MainWindowHooks& mainWindow) {
     app.Commands.connect(Command::Dtmf, [&app] {
         settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
                                  app.Services.prompts);
@@ -46,6 +47,11 @@ void ConnectSettingsDialogs(ShellApp& app) {
         settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
                                   state.ChannelTable, state.CurConfig.ChannelCount,
                                   state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::FiveTone, [&app, &mainWindow] {
+        fivetone::Frm5Tone dialog(fivetone::FiveToneDocumentOf(*app.State, mainWindow),
+                                  app.State->Language, app.Services.prompts);
         app.Services.prompts.runModal(dialog);
     });
 }
@@ -67,7 +73,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
-    ConnectSettingsDialogs(app);
+    ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
