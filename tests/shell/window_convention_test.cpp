@@ -3,6 +3,8 @@
 // carries the language font, and every control a printer may read has an object name.
 // A new window adds one line to kWindows.
 #include "channels/FrmScan.h"
+#include "fivetone/Frm5Tone.h"
+#include "fivetone/Frm5ToneDefTS.h"
 #include "link/FrmComSet.h"
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
@@ -111,6 +113,16 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FrmAlert>(f.state->CurConfig.Signal.Alert, signal.Dtmf,
                                                      signal.FiveTone, f.state->ChannelTable,
                                                      f.state->CurConfig.ChannelCount, lang);
+     }},
+    {"Frm5Tone",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<fivetone::Frm5Tone>(
+             fivetone::FiveToneDocumentOf(*f.state, f.mainWindow), lang, f.prompts);
+     }},
+    {"Frm5ToneDefTS",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<fivetone::Frm5ToneDefTS>(f.state->SignalWork.FiveTone.UserToneStandard,
+                                                          lang);
      }},
 };
 
