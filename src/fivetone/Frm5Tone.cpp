@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ constexpr int kInfoListWidth = 1935;
 constexpr int kCodeBoxWidth = 3600;
 constexpr int kTableWidth = 2700;
 constexpr int kLabelGap = 100;
-constexpr int kGridHeight = 2900;
+constexpr int kGridHeight = 2700;
 constexpr std::array<int, Frm5Tone::kGridCols> kGridColWidths = {400, 1200, 4300, 1600, 1800, 1050};
 
 // Caption keys (section OPTION) of Label1(1) to Label1(12); Label1(1) is OTHER 3004.
@@ -172,6 +173,13 @@ void Frm5Tone::buildControls() {
     MSHFlexGrid1 = new controls::GridControl(kGridRows, kGridCols, this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFixedHeight(TwipsToPixels(kGridHeight));
+    // Wide enough for every column beside the vertical scroll bar.
+    int gridTwips = 0;
+    for (const int width : kGridColWidths)
+        gridTwips += width;
+    MSHFlexGrid1->setMinimumWidth(TwipsToPixels(gridTwips + 120) +
+                                  MSHFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                  2 * MSHFlexGrid1->frameWidth());
     // The grid's list editors float over their cell while it is edited.
     Combo2 = Make<controls::GridListEditor>(MSHFlexGrid1->viewport(), QStringLiteral("Combo2"));
     Combo3 = Make<controls::GridListEditor>(MSHFlexGrid1->viewport(), QStringLiteral("Combo3"));
@@ -201,14 +209,14 @@ void Frm5Tone::layOut() {
     const int gap = TwipsToPixels(kLabelGap);
     auto* settings = new QGridLayout;
     settings->setHorizontalSpacing(gap);
+    settings->setVerticalSpacing(TwipsToPixels(30));
     settings->addWidget(Label1[0], 0, 0);
     settings->addWidget(Text2, 0, 1);
     for (int i = 1; i < kSettingCount; ++i) {
         settings->addWidget(Label1[i], i, 0);
         settings->addWidget(Combo1[i], i, 1);
     }
-    settings->addWidget(Check1, kSettingCount, 1);
-    settings->setRowStretch(kSettingCount + 1, 1);
+    settings->setRowStretch(kSettingCount, 1);
 
     auto* info = new QGridLayout(Frame3);
     info->setHorizontalSpacing(gap);
@@ -233,9 +241,12 @@ void Frm5Tone::layOut() {
     auto* top = new QHBoxLayout;
     top->addLayout(settings);
     top->addSpacing(TwipsToPixels(240));
-    top->addWidget(Frame2, 0, Qt::AlignTop);
-    top->addSpacing(TwipsToPixels(240));
-    top->addWidget(Text1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(Frame2);
+    middle->addWidget(Check1);
+    middle->addStretch(1);
+    top->addLayout(middle);
+    top->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
@@ -256,11 +267,16 @@ void Frm5Tone::layOut() {
         pttIds->addWidget(Frame1[i]);
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(MSHFlexGrid1);
-    layout->addLayout(buttons);
-    layout->addLayout(pttIds);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(MSHFlexGrid1);
+    left->addLayout(buttons);
+    left->addLayout(pttIds);
+
+    // The standard table takes the right side from top to bottom.
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(Text1);
 }
 
 void Frm5Tone::connectEvents() {
