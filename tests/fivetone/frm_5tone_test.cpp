@@ -122,6 +122,23 @@ TEST_F(Frm5ToneTest, PauseCodeBEnablesThePauseTime) {
     EXPECT_TRUE(List(*window, "Combo1_9")->isEnabled());
 }
 
+TEST_F(Frm5ToneTest, EnterOnAListOrTheCheckBoxMovesOnAndNeverPressesOk) {
+    setOwnId("12345");
+    auto window = open();
+    for (const char* name : {"Combo1_3", "Combo7_0", "Check1"}) {
+        QWidget* control = window->findChild<QWidget*>(name);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), control) << name;
+        EXPECT_FALSE(window->isHidden()) << name;
+    }
+    Choose(*window, "Combo7_0", 1);  // a function with a name
+    Find(*window, "Text7")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Find(*window, "Text7"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Find(*window, "Text7"));
+    EXPECT_FALSE(window->isHidden());
+}
+
 TEST_F(Frm5ToneTest, ChoosingAStandardGivesItsDefaultToneLengthAndTable) {
     auto window = open();
     // After the load the table is the PTT-ID end code's standard.
