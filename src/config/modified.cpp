@@ -46,8 +46,10 @@ void Normalise(ToneCode& code, int maxLength) {
 
 void Normalise(FiveToneSettings& f) {
     KeepLeading(f.OwnId, f.OwnIdLength, 5);
-    Normalise(f.PttIdBegin, 22);
-    Normalise(f.PttIdEnd, 22);
+    // The PTT-ID boxes take 24 digits; every length the record can hold counts, as for
+    // list codes.
+    Normalise(f.PttIdBegin, 40);
+    Normalise(f.PttIdEnd, 40);
     for (InfoCode& info : f.Info) {
         KeepLeading(info.Code, info.Length, 12);
         CutText(info.Text);

@@ -2,6 +2,7 @@
 
 #include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
+#include "fivetone/Frm5Tone.h"
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
@@ -71,6 +72,11 @@ void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
         config::AppState& state = *app.State;
         settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
                                       app.Services.prompts, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::FiveTone, [&app, &window] {
+        fivetone::Frm5Tone dialog(fivetone::FiveToneDocumentOf(*app.State, window),
+                                  app.State->Language, app.Services.prompts);
         app.Services.prompts.runModal(dialog);
     });
 }

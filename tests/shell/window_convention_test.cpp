@@ -4,6 +4,8 @@
 // A new window adds one line to kWindows.
 #include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
+#include "fivetone/Frm5Tone.h"
+#include "fivetone/Frm5ToneDefTS.h"
 #include "link/FrmComSet.h"
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
@@ -137,6 +139,16 @@ const WindowCase kWindows[] = {
          return std::make_unique<settings::FrmCommuBook>(f.state->CurConfig,
                                                          f.state->CurBookFileName, lang,
                                                          f.prompts, f.text);
+     }},
+    {"Frm5Tone",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<fivetone::Frm5Tone>(
+             fivetone::FiveToneDocumentOf(*f.state, f.mainWindow), lang, f.prompts);
+     }},
+    {"Frm5ToneDefTS",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<fivetone::Frm5ToneDefTS>(f.state->SignalWork.FiveTone.UserToneStandard,
+                                                          lang);
      }},
 };
 
