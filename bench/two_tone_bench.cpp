@@ -28,6 +28,10 @@ class GridRedraw : public config::MainWindowHooks {
 public:
     explicit GridRedraw(shell::ChannelGrid& grid) : grid_(grid) {}
     void ReShowListByData() override { grid_.ReShowListByData(); }
+    void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t) override {
+        if (rIndex == 0)
+            grid_.ReShowGrid(rRow);
+    }
 
 private:
     shell::ChannelGrid& grid_;

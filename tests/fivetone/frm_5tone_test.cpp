@@ -330,7 +330,7 @@ TEST_F(InfoCodeTest, FunctionsShapeTheResponseAndTheName) {
     Choose(*window, "Combo7_0", 6);
     EXPECT_EQ(name->text(), "");
     EXPECT_FALSE(name->isEnabled());
-    EXPECT_EQ(window->ResponseTexts(), (QStringList{"None", "Alert", "Alert and Transpond"}));
+    EXPECT_EQ(window->ResponseTexts(), (QStringList{"None", "Alert Tone", "Alert Tone and Reply"}));
     EXPECT_EQ(window->Combo7FunctionItems().size(), 8);
 }
 
