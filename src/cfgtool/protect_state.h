@@ -13,6 +13,8 @@ struct ProtectState {
     QString EnteredAnswer;
     QString RadioPassword;
     bool PasswordChanged = false;
+    bool HasPassword = false;  // the radio holds a programming password (a write's read)
+    bool HasAnswer = false;    // the radio holds a protection answer (a write's read)
 };
 
 // True while the radio holds an answer that the dealer has not given: the password stays
