@@ -349,7 +349,7 @@ void SettingsExchange::runWriteStep() {
         link.WriteStep = 6;
         host_.GetDataByShow();
         SetImageByData(tool_.Image, tool_.Codec, tool_.Data);
-        host_.SettleProtection();
+        settleProtection();
         SendWriteFrame(0x60);
         break;
     case 6:
@@ -364,6 +364,18 @@ void SettingsExchange::runWriteStep() {
         ReportModelTypeError();
         break;
     }
+}
+
+void SettingsExchange::settleProtection() {
+    ProtectState& protect = tool_.Protect;
+    const bool askNew = IsNewProtectNeeded(protect, tool_.Data,
+                                           [this] { return host_.SetProtectPassword(); });
+    // Cancel keeps the radio's question and answer; the new password goes all the same.
+    if (askNew && host_.NewProtectPassword()) {
+        protect.RadioQuestion = protect.EnteredQuestion;
+        protect.RadioAnswer = protect.EnteredAnswer;
+    }
+    SetImageByProtect(tool_.Image, tool_.Codec, tool_.Data, protect);
 }
 
 void SettingsExchange::end() {

@@ -44,8 +44,10 @@ public:
     virtual void GetDataByShow() = 0;
     // Refills the port list; the number of its first port, 0 when there is none.
     virtual int16_t RefillComPortList() = 0;
-    // Write step 5's protection: settles the password, question and answer to write.
-    virtual void SettleProtection() = 0;
+    // The protection dialog: a new question and answer (true on OK), and the proof of
+    // the radio's answer (true when proven or there is none).
+    virtual bool NewProtectPassword() = 0;
+    virtual bool SetProtectPassword() = 0;
 };
 
 class SettingsExchange {
@@ -78,6 +80,7 @@ private:
     void FinishReadData();
     void FinishWriteData();
     void WaitTimer_Timer();
+    void settleProtection();
     void end();
     int16_t& step();
 

@@ -59,7 +59,11 @@ struct FakeHost : cfgtool::SettingsHost {
     int refills = 0;
     int16_t refillResult = 0;
     std::function<void()> onTake;  // runs inside GetDataByShow
-    std::function<void()> onSettle;
+    // The dealer at the protection dialogs: each call takes the next scripted outcome.
+    std::function<bool()> onNew = [] { return false; };
+    std::function<bool()> onProve = [] { return false; };
+    int newDialogs = 0;
+    int proofs = 0;
     void ShowByData() override { ++shows; }
     void GetDataByShow() override {
         ++takes;
@@ -70,9 +74,13 @@ struct FakeHost : cfgtool::SettingsHost {
         ++refills;
         return refillResult;
     }
-    void SettleProtection() override {
-        if (onSettle)
-            onSettle();
+    bool NewProtectPassword() override {
+        ++newDialogs;
+        return onNew();
+    }
+    bool SetProtectPassword() override {
+        ++proofs;
+        return onProve();
     }
 };
 
