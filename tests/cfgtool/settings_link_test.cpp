@@ -29,7 +29,7 @@ const QStringList kFullWrite{"F",   "R20", "R30", "W20", "R60", "RE0", "RF0", "W
 
 TEST(SettingsExchange, ReadFetchesTheAreaAndShowsIt) {
     ExchangeFixture f;
-    f.area.text(0x90, "ABC", 16);  // dealer code
+    f.area.text(0x80, "ABC", 16);  // dealer code
     f.read();
     EXPECT_EQ(f.transcript(), fullRead());
     EXPECT_EQ(f.messages(), std::vector<QString>{kReadComplete});
