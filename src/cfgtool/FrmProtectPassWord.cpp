@@ -72,8 +72,10 @@ void FrmProtectPassWord::Form_Load() {
     Command1[0]->setText(OkCaptionText.text(lang));
     Command1[1]->setText(CancelCaptionText.text(lang));
     for (int i = 0; i < 2; ++i) {
-        Label1[i]->move(Label1[i]->x(), Text1[i]->y() + 3);
         platform::controls::PlaceLabelBefore(Label1[i], Text1[i], kLabelGapTwips);
+        // Centred on its box's line.
+        Label1[i]->move(Label1[i]->x(),
+                        Text1[i]->y() + (Text1[i]->height() - Label1[i]->height()) / 2);
     }
     Text1[0]->setText(config::CutAtNul(newMode_ ? protect_.EnteredQuestion : protect_.RadioQuestion));
     Text1[1]->setText(config::CutAtNul(protect_.EnteredAnswer));
