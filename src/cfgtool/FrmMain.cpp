@@ -483,6 +483,8 @@ void FrmMain::Command3_Click() {
 
 void FrmMain::Form_Unload() {
     ReShowComPortTimer->stop();
+    if (link_)
+        link_->Stop();
     CloseSettingsPort(tool_.Services.MSComm1);
 }
 

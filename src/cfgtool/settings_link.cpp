@@ -99,6 +99,8 @@ SettingsExchange::~SettingsExchange() {
 
 bool SettingsExchange::running() const { return tool_.Link.SettingsMode != 0; }
 
+void SettingsExchange::Stop() { end(); }
+
 void SettingsExchange::Command1_Click() { start(1); }
 void SettingsExchange::Command2_Click() { start(2); }
 

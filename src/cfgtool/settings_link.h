@@ -59,6 +59,8 @@ public:
     void Command2_Click();  // Write
 
     bool running() const;
+    // Ends a running exchange without a word: the window is closing.
+    void Stop();
 
 private:
     void start(int16_t mode);

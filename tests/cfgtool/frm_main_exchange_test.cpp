@@ -92,6 +92,19 @@ TEST(SettingsToolExchange, WriteSendsWhatTheWindowShows) {
                                           QByteArray(" 00").repeated(13) + " 56 06");
 }
 
+TEST(SettingsToolExchange, ClosingDuringAnExchangeEndsItQuietly) {
+    WindowExchange f;
+    f.radio.addFault({FrameKind::Read, Fault::NoAnswer, 0x50});
+    f.open();
+    QTest::mouseClick(f.find<QPushButton>("Command1"), Qt::LeftButton);
+    f.clock.runUntil([&f] { return f.radio.count(FrameKind::Read) == 4; });
+    f.window->close();
+    f.clock.advance(1000);
+    EXPECT_TRUE(f.prompts.messageTexts().empty());
+    EXPECT_EQ(f.tool->Link.SettingsMode, 0);
+    EXPECT_FALSE(f.port.isOpen());
+}
+
 TEST(SettingsToolExchange, NewPasswordStoresTheQuestionAndAnswer) {
     for (bool ok : {true, false}) {
         WindowExchange f;
