@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kBlock = 16;
 
-// Read steps.
-constexpr int16_t kReadFinish = 69;
+// Steps shared by reads and writes.
+constexpr int16_t kFinishStep = 69;
 constexpr int16_t kModelError = 70;
 
 // The raw bytes of an identification text: at most `width`, up to the first 00 or FF.
@@ -97,8 +97,6 @@ SettingsExchange::~SettingsExchange() {
     tool_.Services.WaitTimer.setTickHandler({});
 }
 
-bool SettingsExchange::running() const { return tool_.Link.SettingsMode != 0; }
-
 void SettingsExchange::Stop() { end(); }
 
 void SettingsExchange::Command1_Click() { start(1); }
@@ -154,7 +152,10 @@ void SettingsExchange::send(const radiolink::LinkFrame& frame) {
 
 void SettingsExchange::SendFactoryHandshake() {
     awaiting_ = Awaiting::Opening;
-    send(radiolink::FactoryOpeningFrame());
+    // Its answer is collected byte by byte, so a refusal (echo and 0A) is seen as well.
+    radiolink::LinkFrame frame = radiolink::FactoryOpeningFrame();
+    frame.threshold = 1;
+    send(frame);
 }
 
 void SettingsExchange::SendReadFrame(int address) {
@@ -179,7 +180,7 @@ void SettingsExchange::ReadNextSettingsBlock() {
     SettingsLink& link = tool_.Link;
     link.BlockAddress += 0x10;
     if (link.BlockAddress > 0xF0) {
-        link.ReadStep = kReadFinish;
+        link.ReadStep = kFinishStep;
         SendEndWord();
     } else {
         SendReadFrame(link.BlockAddress);
@@ -197,7 +198,7 @@ void SettingsExchange::WriteNextSettingsBlock() {
         next = 0xE0;
     link.BlockAddress = static_cast<int16_t>(next);
     if (next > 0xF0) {
-        link.WriteStep = kReadFinish;
+        link.WriteStep = kFinishStep;
         SendEndWord();
     } else {
         SendWriteFrame(next);
@@ -302,7 +303,7 @@ void SettingsExchange::runReadStep() {
     case 4:
         ReadNextSettingsBlock();
         break;
-    case kReadFinish:
+    case kFinishStep:
         FinishReadData();
         break;
     case kModelError:
@@ -359,7 +360,7 @@ void SettingsExchange::runWriteStep() {
         link.WriteStep = 7;
         WriteNextSettingsBlock();
         break;
-    case kReadFinish:
+    case kFinishStep:
         FinishWriteData();
         break;
     case kModelError:

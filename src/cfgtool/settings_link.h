@@ -58,7 +58,6 @@ public:
     void Command1_Click();  // Read
     void Command2_Click();  // Write
 
-    bool running() const;
     // Ends a running exchange without a word: the window is closing.
     void Stop();
 

@@ -140,6 +140,16 @@ TEST(SettingsExchange, ResendRequestSendsTheSameFrameAgain) {
     EXPECT_EQ(f.messages(), std::vector<QString>{kWriteComplete});
 }
 
+TEST(SettingsExchange, RefusedOpeningWordIsSentAgain) {
+    ExchangeFixture f;
+    f.radio.addFault({FrameKind::FactoryOpening, Fault::Resend});
+    f.read();
+    QStringList expected = fullRead();
+    expected.prepend("F");
+    EXPECT_EQ(f.transcript(), expected);
+    EXPECT_EQ(f.messages(), std::vector<QString>{kReadComplete});
+}
+
 TEST(SettingsExchange, TenthResendRequestInARowEnds) {
     ExchangeFixture f;
     f.radio.addFault({FrameKind::Write, Fault::Resend, 0xA0, 10});
