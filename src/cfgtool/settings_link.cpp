@@ -247,6 +247,9 @@ void SettingsExchange::resend() {
 void SettingsExchange::StoreReplyAt(const QByteArray& chunk, int address) {
     const int echo = tool_.Link.EchoLength;
     tool_.Image.store(address, QByteArrayView(chunk).sliced(echo + 4, kBlock));
+    // A read decodes the whole area at its end; a write's reads take what its steps need.
+    if (tool_.Link.SettingsMode != 2)
+        return;
     ProtectState& protect = tool_.Protect;
     const platform::TextCodec& codec = tool_.Codec;
     switch (address) {

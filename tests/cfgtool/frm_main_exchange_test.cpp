@@ -138,8 +138,10 @@ TEST(SettingsToolExchange, ChangedPasswordNeedsTheRadiosAnswer) {
         EXPECT_EQ(f.radioBytes(0x6C, 4), "9999");
         EXPECT_EQ(f.setting(u"Answer"), "3456");
     }
-    {   // given up: the radio keeps its password, the write goes on
+    for (bool chinese : {false, true}) {  // given up: the radio keeps its password
         WindowExchange f;
+        if (chinese)
+            f.facts.systemLcid = platform::lcid::ChineseSimplified;
         f.area.password("1234");
         f.area.answer("3456");
         f.open();
@@ -147,8 +149,9 @@ TEST(SettingsToolExchange, ChangedPasswordNeedsTheRadiosAnswer) {
         scriptProtectDialog(f.prompts, std::nullopt, "1111", true);
         scriptProtectDialog(f.prompts, std::nullopt, std::nullopt, false);
         f.click("Command2");
-        EXPECT_EQ(f.prompts.messageTexts(),
-                  (std::vector<QString>{"Protect PassWord Answer Error!", "Write Complete!"}));
+        const QString error = chinese ? QStringLiteral("您没有正确回答密码保护问题！")
+                                      : QStringLiteral("Protect PassWord Answer Error!");
+        EXPECT_EQ(f.prompts.messageTexts(), (std::vector<QString>{error, "Write Complete!"}));
         EXPECT_EQ(f.radioBytes(0x6C, 4), "1234");
         EXPECT_EQ(f.box(12)->echoMode(), QLineEdit::Password);
     }
