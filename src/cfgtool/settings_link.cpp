@@ -97,6 +97,10 @@ SettingsExchange::~SettingsExchange() {
     tool_.Services.WaitTimer.setTickHandler({});
 }
 
+void SettingsExchange::tell(const QString& text, platform::Icon icon) {
+    tool_.Services.prompts.messageBox(text, kToolTitle.toString(), platform::Buttons::Ok, icon);
+}
+
 void SettingsExchange::Stop() { end(); }
 
 void SettingsExchange::Command1_Click() { start(1); }
@@ -106,13 +110,13 @@ void SettingsExchange::start(int16_t mode) {
     SettingsLink& link = tool_.Link;
     if (tool_.PortNumber == 0) {
         tool_.PortNumber = host_.RefillComPortList();
-        tool_.Services.prompts.messageBox(kNoComPortText.toString(), kToolTitle.toString(),
-                                          platform::Buttons::Ok, platform::Icon::None);
+        tell(kNoComPortText.toString());
         return;
     }
     // A press during an exchange starts over: the old request no longer counts.
     tool_.Services.WaitTimer.stop();
     awaiting_ = Awaiting::Nothing;
+    resends_ = 0;
     link.SettingsMode = mode;
     step() = 0;
     if (!OpenSettingsPort()) {
@@ -132,8 +136,7 @@ bool SettingsExchange::OpenSettingsPort() {
         port.setReceiveThreshold(1);
         return true;
     }
-    tool_.Services.prompts.messageBox(kCannotOpenPortText.toString(), kToolTitle.toString(),
-                                      platform::Buttons::Ok, platform::Icon::Critical);
+    tell(kCannotOpenPortText.toString(), platform::Icon::Critical);
     return false;
 }
 
@@ -395,34 +398,28 @@ void SettingsExchange::end() {
 
 void SettingsExchange::ReportModelTypeError() {
     end();
-    tool_.Services.prompts.messageBox(ModelTypeErrorMessage(tool_.Image, tool_.LangIndex),
-                                      kToolTitle.toString(), platform::Buttons::Ok,
-                                      platform::Icon::None);
+    tell(ModelTypeErrorMessage(tool_.Image, tool_.LangIndex));
 }
 
 void SettingsExchange::FinishReadData() {
     end();
     GetDataByImage(tool_.Image, tool_.Codec, tool_.Data, tool_.Protect);
     host_.ShowByData();
-    tool_.Services.prompts.messageBox(kReadCompleteText.toString(), kToolTitle.toString(),
-                                      platform::Buttons::Ok, platform::Icon::None);
+    tell(kReadCompleteText.toString());
 }
 
 void SettingsExchange::FinishWriteData() {
     end();
     tool_.Data.SerialNumber = FixedWidth(AdvancedSerialNumber(tool_.Data.SerialNumber), 16, true);
     host_.ShowByData();
-    tool_.Services.prompts.messageBox(kWriteCompleteText.toString(), kToolTitle.toString(),
-                                      platform::Buttons::Ok, platform::Icon::None);
+    tell(kWriteCompleteText.toString());
 }
 
 void SettingsExchange::WaitTimer_Timer() {
     const bool running = tool_.Link.SettingsMode != 0;
     end();
     if (running)
-        tool_.Services.prompts.messageBox(kCommunicationErrorText.toString(),
-                                          kToolTitle.toString(), platform::Buttons::Ok,
-                                          platform::Icon::None);
+        tell(kCommunicationErrorText.toString());
 }
 
 }  // namespace cfgtool

@@ -5,6 +5,7 @@
 // one request is outstanding. An answer counts only for that request; anything else is
 // dropped and the reply time-out ends the exchange.
 #include "link/frames.h"
+#include "platform/prompts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -83,6 +84,8 @@ private:
     void WaitTimer_Timer();
     void settleProtection();
     void end();
+    // A message with only an OK button.
+    void tell(const QString& text, platform::Icon icon = platform::Icon::None);
     int16_t& step();
 
     SettingsTool& tool_;
