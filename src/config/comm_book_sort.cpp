@@ -40,8 +40,7 @@ std::optional<int32_t> SortKey(const FixedText<5>& callId) {
 
 int UnsortableCommBookEntry(const RadioConfig& config) {
     for (int i = 0; i < kCommBookEntries; ++i) {
-        const CommBookEntry& entry = config.CommBook[static_cast<std::size_t>(i)];
-        if (!SortKey(entry.CallId) || entry.Number < 0 || entry.Number >= kCommBookEntries)
+        if (!SortKey(config.CommBook[static_cast<std::size_t>(i)].CallId))
             return i;
     }
     return -1;

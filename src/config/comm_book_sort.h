@@ -11,12 +11,11 @@ namespace config {
 // so "123" sorts after "12345", and empty call IDs (BBBBB) after every call ID of digits.
 // The sort is the radio's exchange sort (positions i < j swap only when the key at j is
 // smaller), which moves whole entries: every call ID keeps its name whatever the Number
-// values were. Returns false and changes nothing when a key is not hexadecimal or a
-// Number lies outside 0..99.
+// values were, so any Number (an imported file or a damaged data file may hold 100 or -1)
+// sorts. Returns false and changes nothing when a key is not hexadecimal.
 bool SortCommBook(RadioConfig& config);
 
-// The index of the first entry that stops the sort (a call ID without a key, a Number
-// outside 0..99), or -1 when the book can be sorted.
+// The index of the first entry whose call ID has no key, or -1 when the book can be sorted.
 int UnsortableCommBookEntry(const RadioConfig& config);
 
 }  // namespace config

@@ -3,6 +3,7 @@
 #include "config/app_state.h"
 #include "config/app_title.h"
 #include "config/file_error.h"
+#include "config/file_replacement.h"
 #include "config/main_window_hooks.h"
 #include "config/new_file_data.h"
 #include "config/record_io.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bitset>
 #include <memory>
 
@@ -22,49 +22,6 @@ void CopySlots(const ChannelArray& from, ChannelArray& to, int count) {
     const int n = ValidSlotCount(count);
     std::copy_n(from.begin(), n, to.begin());
 }
-
-// The content a file gets when `head` is written over its start in place: the bytes
-// beyond `head` stay. Written to a temporary file beside the target that replaces it only
-// on commit, so a failure part-way leaves the target as it was.
-class FileReplacement {
-public:
-    FileReplacement(const QString& path, DocumentFile kind) : file_(path), kind_(kind) {}
-
-    bool write(const QByteArray& head) {
-        QByteArray content;
-        const QFileInfo target(file_.fileName());
-        if (target.exists()) {
-            if (!target.isWritable())
-                return fail(QFileDevice::PermissionsError);  // the user's protection stands
-            QFile existing(file_.fileName());
-            if (!existing.open(QIODevice::ReadOnly))
-                return fail(existing.error());
-            content = existing.readAll();
-            if (existing.error() != QFileDevice::NoError)
-                return fail(existing.error());
-        }
-        if (content.size() < head.size())
-            content.resize(head.size());
-        content.replace(0, head.size(), head);
-        if (!file_.open(QIODevice::WriteOnly) || file_.write(content) != content.size())
-            return fail(file_.error());
-        return true;
-    }
-
-    bool commit() { return file_.commit() || fail(file_.error()); }
-    QString path() const { return file_.fileName(); }
-    FileProblem problem() const { return {kind_, WriteFault(path(), error_)}; }
-
-private:
-    bool fail(QFileDevice::FileError error) {
-        error_ = error;
-        return false;
-    }
-
-    QSaveFile file_;
-    DocumentFile kind_;
-    QFileDevice::FileError error_ = QFileDevice::NoError;
-};
 
 QString AbsolutePath(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
@@ -199,20 +156,21 @@ bool SaveFile(AppState& state, platform::Prompts& prompts) {
     for (int i = 0; i < count; ++i)
         channelBytes += ToFileBytes(state.ChannelTable[static_cast<std::size_t>(i)]);
 
-    FileReplacement dataFile(dataPath, DocumentFile::Data);
-    FileReplacement channelFile(ChannelFileNameOf(dataPath), DocumentFile::Channel);
+    FileReplacement dataFile(dataPath);
+    FileReplacement channelFile(ChannelFileNameOf(dataPath));
+    const auto report = [&](const FileReplacement& file) {
+        const DocumentFile kind = &file == &dataFile ? DocumentFile::Data : DocumentFile::Channel;
+        ShowFileError(prompts, state.Language, file.path(), {kind, file.fault()});
+        return false;
+    };
     for (auto [file, bytes] : {std::pair{&dataFile, ToFileBytes(toSave)},
                                std::pair{&channelFile, channelBytes}}) {
-        if (!file->write(bytes)) {
-            ShowFileError(prompts, state.Language, file->path(), file->problem());
-            return false;
-        }
+        if (!file->write(bytes))
+            return report(*file);
     }
     for (FileReplacement* file : {&dataFile, &channelFile}) {
-        if (!file->commit()) {
-            ShowFileError(prompts, state.Language, file->path(), file->problem());
-            return false;
-        }
+        if (!file->commit())
+            return report(*file);
     }
     SnapshotToSaved(state);
     state.IsNewFile = 0;

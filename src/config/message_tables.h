@@ -71,6 +71,34 @@ inline constexpr BilingualText MsgFileNoChannelFileName{
 inline constexpr BilingualText MsgOlderProgramMissing{
     u"The program for version %1 is not installed beside this one.\r\nIt was looked for at: %2",
     u"处理版本 %1 的软件没有安装在本软件旁边。\r\n查找位置：%2"};
+// The lines under message 2002 when a port cannot be opened: the device and the system's
+// reason, then what to do when the user may not use the device or another program has it.
+inline constexpr BilingualText MsgPortNoDevice{u"No serial device of this computer is known as %1.",
+                                               u"本机没有名为 %1 的串口设备。"};
+inline constexpr BilingualText MsgPortDeviceReason{u"Device %1: %2.", u"设备 %1：%2。"};
+inline constexpr BilingualText MsgPortNoPermission{
+    u"You are not allowed to use this serial device. On most distributions a user must be a "
+    u"member of the group that owns it (here \"%1\"), e.g. sudo usermod -aG %1 $USER; log out "
+    u"and in again afterwards.",
+    u"您没有使用此串口设备的权限。在大多数发行版中，用户必须属于拥有该设备的用户组（此处为“%1”），"
+    u"例如执行 sudo usermod -aG %1 $USER，然后注销并重新登录。"};
+inline constexpr BilingualText MsgPortInUse{u"Another program is using this serial device; close it "
+                                            u"and try again.",
+                                            u"另一个程序正在使用此串口设备，请关闭该程序后重试。"};
+// The password the user typed in the prompt does not match the radio's.
+inline constexpr BilingualText MsgPassWordWrong{u"The programming password is wrong.",
+                                                u"编程密码错误。"};
+// A command that would start an exchange while another runs.
+inline constexpr BilingualText MsgExchangeRunning{
+    u"An exchange with the radio is running. Wait until it has ended.",
+    u"正在与对讲机通信，请等待通信结束。"};
+// The status bar while the radio's information is being read.
+inline constexpr BilingualText MsgInfoReadRunning{u"Reading the radio's information...",
+                                                  u"正在读取对讲机信息……"};
+// The port dialog's line under the list: the device of the chosen port and its adapter.
+inline constexpr BilingualText MsgPortDevice{u"Device: %1", u"设备：%1"};
+inline constexpr BilingualText MsgPortAdapter{u"Adapter: %1", u"适配器：%1"};
+
 inline constexpr BilingualText MsgOverwrite{u"file will be Overwrite,Continue?",
                                             u"文件将被覆盖，是否继续？"};
 inline constexpr BilingualText MsgSaveModified{u"File has been modify,save it now?",

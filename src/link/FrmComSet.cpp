@@ -2,6 +2,7 @@
 
 #include "config/app_title.h"
 #include "config/form_language.h"
+#include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "link/comm_settings.h"
 #include "link/link_session.h"
@@ -11,6 +12,7 @@
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,7 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
       language_(language),
       prompts_(prompts),
       Combo1(new QComboBox(this)),
+      LabelDevice(new QLabel(this)),
       ReShowComPortTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("FrmComSet"));
     setProperty(config::kTagProperty, 1401);
@@ -47,6 +50,8 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
     Label1->setProperty(config::kTagProperty, 1402);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(140);
+    LabelDevice->setObjectName(QStringLiteral("LabelDevice"));
+    LabelDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     ReShowComPortTimer->setInterval(1000);
     const platform::controls::OkCancelButtons buttons{new QPushButton(this), new QPushButton(this)};
@@ -57,7 +62,7 @@ FrmComSet::FrmComSet(PortSettings& settings, const platform::PortCatalogue& port
     // Closing the dialog in any way stops the refresh.
     connect(this, &QDialog::finished, ReShowComPortTimer, &QTimer::stop);
 
-    platform::controls::LayOutFieldDialog(*this, Label1, Combo1, buttons);
+    platform::controls::LayOutFieldDialog(*this, Label1, Combo1, buttons, LabelDevice);
     Form_Load();
 }
 
@@ -65,6 +70,7 @@ void FrmComSet::Form_Load() {
     config::ApplyFormLanguage(this, language_);
     config::SetOkCancelCaptions(this, language_);
     const platform::ComPortRule rule(facts_.osVersion());
+    listed_ = ports_.ports();
     if (rule.followsCatalogue()) {
         platform::controls::LoadComPortList(*Combo1, ports_);
     } else {
@@ -74,30 +80,53 @@ void FrmComSet::Form_Load() {
             Combo1->addItem(platform::ComPortName(n));
         Combo1->setCurrentIndex(-1);
     }
-    selectPort(settings_.CommPortNo);
+    selectPort(settings_.CommPortNo, true);
     if (rule.followsCatalogue())
         ReShowComPortTimer->start();
 }
 
-void FrmComSet::selectPort(int port) {
-    const QSignalBlocker blocker(Combo1);
-    if (Combo1->count() == 0) {
-        Combo1->setCurrentIndex(-1);
-        remembered_ = 0;
-        return;
+void FrmComSet::selectPort(int port, bool remember) {
+    {
+        const QSignalBlocker blocker(Combo1);
+        const int item = Combo1->findText(platform::ComPortName(port), Qt::MatchFixedString);
+        Combo1->setCurrentIndex(item >= 0 ? item : Combo1->count() > 0 ? 0 : -1);
+        if (remember)
+            remembered_ = portOfItem(Combo1->currentText());
     }
-    const int item = Combo1->findText(QStringLiteral("COM%1").arg(port), Qt::MatchFixedString);
-    Combo1->setCurrentIndex(item >= 0 ? item : 0);
-    remembered_ = portOfItem(Combo1->currentText());
+    ShowSelectedDevice();
+}
+
+void FrmComSet::ShowSelectedDevice() {
+    const int16_t lang = language_.LangIndex;
+    const int port = Combo1->currentIndex() >= 0 ? portOfItem(Combo1->currentText()) : 0;
+    QStringList lines;
+    for (const platform::SerialPortInfo& info : listed_) {
+        if (info.number != port)
+            continue;
+        lines << config::MsgPortDevice.text(lang).arg(info.devicePath);
+        if (!info.description.isEmpty())
+            lines << config::MsgPortAdapter.text(lang).arg(info.description);
+    }
+    if (lines.isEmpty() && port > 0)
+        lines << config::MsgPortNoDevice.text(lang).arg(platform::ComPortName(port));
+    LabelDevice->setText(lines.join(QLatin1Char('\n')));
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
+    // The user is choosing in the open list: its items and highlight stay as they are.
+    if (Combo1->view()->isVisible())
+        return;
+    std::vector<platform::SerialPortInfo> now = ports_.ports();
+    if (now == listed_)
+        return;
+    listed_ = std::move(now);
     platform::controls::LoadComPortList(*Combo1, ports_);
-    selectPort(remembered_);
+    selectPort(remembered_, false);
 }
 
 void FrmComSet::Combo1_Click() {
     remembered_ = Combo1->currentIndex() >= 0 ? portOfItem(Combo1->currentText()) : 0;
+    ShowSelectedDevice();
 }
 
 void FrmComSet::CommandOK_Click() {

@@ -4,10 +4,10 @@
 #include "config/message_tables.h"
 #include "config/ui_language.h"
 #include "link/comm_engine.h"
+#include "platform/controls/dialog_frame.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -17,13 +17,14 @@
 namespace radiolink {
 
 FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language, QWidget* parent)
+    // A title bar and nothing else on it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       engine_(engine),
       language_(language),
       ProgressBar1(new QProgressBar(this)),
       Label1(new QLabel(this)),
       Label2(new QLabel(this)),
-      Command1(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      Command1(new QPushButton(this)) {
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -46,6 +47,10 @@ FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language,
     layout->addLayout(percent);
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
+    // A fixed size: the window manager offers no maximise button and no resizing.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ProgressBar1->setMinimumWidth(360);
+    platform::controls::FitWidthToTitle(*this);
     Form_Load();
 }
 
@@ -56,6 +61,7 @@ void FrmProgress::Form_Load() {
     config::ApplyFormLanguage(this, language_);  // the language font; the texts are built in
     setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
     Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
+    Command1->setText(platform::ButtonCaption(platform::Answer::Cancel, language_.LangIndex));
     // The percentage keeps its place from 0% to 100% in the language font.
     Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
     SetProgressValue(0);
@@ -76,10 +82,7 @@ void FrmProgress::SetProgressValue(int32_t rValue) {
 }
 
 void FrmProgress::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-    // The search caption is long; the title bar must not cut it.
-    constexpr int kTitleBarExtras = 120;
-    setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(caption) + kTitleBarExtras));
+    setWindowTitle(caption);  // the window widens for the long caption of the port search
 }
 
 void FrmProgress::setCancelVisible(bool visible) { Command1->setVisible(visible); }
@@ -100,6 +103,12 @@ void FrmProgress::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+void FrmProgress::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !unloading_)
+        QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
 }
 
 void FrmProgress::Command1_Click() { engine_.Cancel(); }

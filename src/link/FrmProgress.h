@@ -2,7 +2,10 @@
 // The modal window in front of the main window while the configuration moves between
 // the program and the radio. Its load starts the exchange and the end of the exchange
 // closes it. It shows the percentage of blocks done; only during the port search does
-// it show a Cancel button. It cannot be closed by the user otherwise.
+// it show a Cancel button. It cannot be closed by the user otherwise: its title bar asks
+// for no close, minimise or maximise button, its size is fixed, and a window manager that
+// draws the buttons all the same gets the window back at once when it minimises it, as the
+// main window behind stays blocked.
 #include "link/link_ports.h"
 
 #include <QDialog>
@@ -45,6 +48,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Captions, layout, value 0, and (for a read or write) the start of the exchange.

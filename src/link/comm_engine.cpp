@@ -11,6 +11,7 @@
 #include "link/identification.h"
 #include "link/image_codec.h"
 #include "link/memory_map.h"
+#include "link/port_failure_text.h"
 #include "link/reply_timer.h"
 #include "platform/numbers.h"
 #include "platform/port_catalogue.h"
@@ -74,10 +75,20 @@ void CommEngine::detachProgress(ProgressView* view) {
 bool CommEngine::openPort(int port, int handshaking, int stopBits) {
     io_.port.close();
     const std::optional<QString> device = platform::DevicePathOf(io_.ports, port);
-    if (!device || !io_.port.open(*device, platform::LineSettingsText(stopBits), handshaking))
+    if (!device) {
+        portTrouble_ = PortFailureText({}, port, state_.Language.LangIndex);
         return false;
+    }
+    if (!io_.port.open(*device, platform::LineSettingsText(stopBits), handshaking)) {
+        portTrouble_ = PortFailureText(io_.port.failure(), port, state_.Language.LangIndex);
+        return false;
+    }
     io_.port.setReceiveThreshold(1);
     return true;
+}
+
+void CommEngine::sayPortError() {
+    say(text(KeyPortError) + QStringLiteral("\r\n") + portTrouble_, Icon::None);
 }
 
 bool CommEngine::OpenCommPort() {
@@ -106,7 +117,7 @@ bool CommEngine::OpenCommPort() {
     s.CommResumeBlock = false;
     ResetRetries();
     if (!openPort(s.Port.CommPortNo, s.Port.CommHandshaking, s.Port.CommStopBits)) {
-        say(text(KeyPortError), Icon::None);
+        sayPortError();
         return false;
     }
     s.CommLastPercent = 0;
@@ -156,12 +167,16 @@ bool CommEngine::send(const LinkFrame& frame) {
 
 void CommEngine::StartProgramSession() {
     LinkSession& s = session_;
-    const bool ready = io_.port.isOpen() ||
-                       openPort(s.Port.CommPortNo, s.Port.CommHandshaking, s.Port.CommStopBits);
+    bool ready = io_.port.isOpen() ||
+                 openPort(s.Port.CommPortNo, s.Port.CommHandshaking, s.Port.CommStopBits);
     s.CommLastPercent = 0;
     s.CommState = StepOpening;
-    if (!ready || !send(OpeningFrame())) {
-        say(text(KeyPortError), Icon::None);
+    if (ready && !send(OpeningFrame())) {
+        portTrouble_ = PortFailureText(io_.port.failure(), s.Port.CommPortNo, state_.Language.LangIndex);
+        ready = false;
+    }
+    if (!ready) {
+        sayPortError();
         // The time-out still counts this try, so the tries and the port search go on.
         io_.timer.start(io_.replyTimeoutMs);
     }
@@ -370,6 +385,8 @@ void CommEngine::onPassWordBlock(const QByteArray& bytes) {
         ResetRetries();
         RestartSession();
     } else {
+        // Without this the user would see only the mode's failure message.
+        say(config::MsgPassWordWrong.text(state_.Language.LangIndex), Icon::Exclamation);
         EndSession(ExchangeOutcome::Failed);
     }
 }

@@ -114,7 +114,9 @@ private:
     bool endIfCancelled();
     int blockLength() const;  // of the current mode's blocks
     int blockIndex() const;
+    // Opens the port; when it cannot, keeps the lines that say why for message 2002.
     bool openPort(int port, int handshaking, int stopBits);
+    void sayPortError();
     bool send(const LinkFrame& frame);
 
     // The port search.
@@ -137,6 +139,7 @@ private:
     LinkSession& session_;
     LinkServices io_;
     ProgressView* progress_ = nullptr;
+    QString portTrouble_;  // device and reason of the last port that failed
 };
 
 }  // namespace radiolink

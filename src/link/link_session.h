@@ -91,6 +91,9 @@ struct LinkSession {
     QString LastPassWord;        // stays in force until the program ends
     int16_t PassWordEntered = 0; // -1 after OK in the password prompt
     PortSearch Search;
+
+    // From the opening of the port to the end of the exchange.
+    bool ExchangeRunning() const { return CommMode != ModeIdle; }
 };
 
 }  // namespace radiolink

@@ -94,7 +94,6 @@ inline constexpr BilingualText AniSeparator{u"ANI separator", u"ANI 分隔符"};
 
 inline constexpr BilingualText BookEntry{u"Communication Book, entry %1", u"通信簿，第 %1 项"};
 inline constexpr BilingualText CallId{u"call ID", u"呼叫 ID"};
-inline constexpr BilingualText BookOrder{u"order number", u"序号"};
 
 // ---- Function settings ----------------------------------------------------------------
 

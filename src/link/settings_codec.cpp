@@ -338,12 +338,8 @@ bool SetCommDataByDTMFCommuBook(CodecContext& ctx) {
         config::RadioConfig& c = ctx.config();
         if (!config::SortCommBook(c)) {
             const int bad = config::UnsortableCommBookEntry(c);
-            const int16_t order = c.CommBook[static_cast<std::size_t>(bad)].Number;
-            InRecord(place::BookEntry, bad + 1, [&] {
-                if (order < 0 || order >= config::kCommBookEntries)
-                    Refuse(EncodeFault::OutOfRange, place::BookOrder);
-                Refuse(EncodeFault::BadCallId, place::CallId);
-            });
+            InRecord(place::BookEntry, bad + 1,
+                     [&] { Refuse(EncodeFault::BadCallId, place::CallId); });
         }
         RadioImage& image = ctx.image();
         for (int i = 0; i < config::kCommBookEntries; ++i) {

@@ -88,6 +88,15 @@ HostPortCatalogue::HostPortCatalogue(QString bindingsFile) : bindingsFile_(std::
 
 std::vector<SerialPortInfo> HostPortCatalogue::ports() const {
     std::map<int, QString> bindings = readBindings(bindingsFile_);
+    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
+    // The adapter's name as the system reports it, for a listed path.
+    const auto descriptionOf = [&available](const QString& path) {
+        const QString c = canonical(path);
+        for (const QSerialPortInfo& info : available)
+            if (canonical(info.systemLocation()) == c)
+                return info.description();
+        return QString();
+    };
 
     std::vector<SerialPortInfo> result;
     QStringList taken;  // canonical paths already listed
@@ -98,13 +107,13 @@ std::vector<SerialPortInfo> HostPortCatalogue::ports() const {
         if (taken.contains(c))
             continue;
         taken << c;
-        result.push_back({number, path});
+        result.push_back({number, path, descriptionOf(path)});
     }
 
     const QFileInfoList byId =
         QDir(QStringLiteral("/dev/serial/by-id")).entryInfoList(QDir::System | QDir::Files);
     QStringList devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    for (const QSerialPortInfo& info : available)
         devices << info.systemLocation();
     devices.sort();  // first-time numbers follow device names, so they are reproducible
     for (const QString& device : devices) {
@@ -118,7 +127,7 @@ std::vector<SerialPortInfo> HostPortCatalogue::ports() const {
         const QString name = stableNameOf(device, byId);
         bindings[number] = name;
         taken << canonical(device);
-        result.push_back({number, name});
+        result.push_back({number, name, descriptionOf(device)});
         // Kept for the next run; a read-only place only loses the memory, not the port.
         QDir().mkpath(QFileInfo(bindingsFile_).absolutePath());
         WriteProfileString(bindingsFile_, PortsSection, ComPortName(number), name);

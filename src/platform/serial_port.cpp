@@ -2,7 +2,12 @@
 
 #include <QSerialPort>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -37,14 +42,42 @@ bool LineSettings::parse(const QString& text, LineSettings& out) {
     return true;
 }
 
+namespace {
+
+// The group that owns a device: the one a user joins to be allowed to use it.
+QString groupOf(const QString& devicePath) {
+    struct stat info {};
+    if (::stat(devicePath.toLocal8Bit().constData(), &info) != 0)
+        return {};
+    const group* owner = ::getgrgid(info.st_gid);
+    return owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
+}
+
+// Why an open failed, as an error number. The serial port class folds several causes
+// into one error code, so the device is asked directly first: a missing device or one
+// the user may not use says so; a device the user may use that still refused is taken
+// by another program (its lock file, or its exclusive mode).
+int causeOfFailedOpen(const QString& devicePath, QSerialPort::SerialPortError error) {
+    if (::access(devicePath.toLocal8Bit().constData(), R_OK | W_OK) != 0)
+        return errno;
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ENOENT;
+    case QSerialPort::PermissionError: return EBUSY;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 HostSerialPort::HostSerialPort() : port_(std::make_unique<QSerialPort>()) {
     QObject::connect(port_.get(), &QSerialPort::readyRead, [this] { readAvailable(); });
 }
 
 HostSerialPort::~HostSerialPort() = default;
 
-bool HostSerialPort::fail(const QString& why) {
+bool HostSerialPort::fail(const QString& why, int systemError) {
     error_ = why;
+    setFailure({device_, systemError, why, device_.isEmpty() ? QString() : groupOf(device_)});
     port_->close();
     return false;
 }
@@ -52,6 +85,8 @@ bool HostSerialPort::fail(const QString& why) {
 bool HostSerialPort::open(const QString& devicePath, const QString& settings, int handshaking) {
     close();
     error_.clear();
+    setFailure({});
+    device_ = devicePath;
     LineSettings line;
     if (!LineSettings::parse(settings, line))
         return fail(QStringLiteral("Invalid line settings \"%1\"").arg(settings));
@@ -70,17 +105,19 @@ bool HostSerialPort::open(const QString& devicePath, const QString& settings, in
     port_->setFlowControl(handshaking == HandshakeXonXoff ? QSerialPort::SoftwareControl
                           : handshaking == HandshakeNone  ? QSerialPort::NoFlowControl
                                                           : QSerialPort::HardwareControl);
-    if (!port_->open(QIODevice::ReadWrite))
-        return fail(port_->errorString());
+    if (!port_->open(QIODevice::ReadWrite)) {
+        const int cause = causeOfFailedOpen(devicePath, port_->error());
+        return fail(cause ? QString::fromLocal8Bit(std::strerror(cause)) : port_->errorString(), cause);
+    }
     if (handshaking == HandshakeRtsCtsXonXoff) {
         // Qt offers one flow control at a time; the software half is added by hand.
         termios tio{};
         const int fd = static_cast<int>(port_->handle());
         if (tcgetattr(fd, &tio) != 0)
-            return fail(QStringLiteral("Cannot read the line settings"));
+            return fail(QStringLiteral("Cannot read the line settings"), errno);
         tio.c_iflag |= IXON | IXOFF;
         if (tcsetattr(fd, TCSANOW, &tio) != 0)
-            return fail(QStringLiteral("Cannot set XON/XOFF together with RTS/CTS"));
+            return fail(QStringLiteral("Cannot set XON/XOFF together with RTS/CTS"), errno);
     }
     resetReceiveState();
     return true;
@@ -99,6 +136,7 @@ bool HostSerialPort::write(const QByteArray& bytes) {
         return false;
     if (port_->write(bytes) != bytes.size()) {
         error_ = port_->errorString();
+        setFailure({device_, 0, error_, {}});
         return false;
     }
     port_->flush();  // out now, not at the next turn of the event loop

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QSerialPort;
 
@@ -18,6 +19,14 @@ QString LineSettingsText(int stopBits);
 // Flow control modes: 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS together with XON/XOFF.
 enum Handshaking : int { HandshakeNone = 0, HandshakeXonXoff = 1, HandshakeRtsCts = 2,
                          HandshakeRtsCtsXonXoff = 3 };
+
+// Why the port last failed to open or to send: what the user is told beside message 2002.
+struct PortFailure {
+    QString device;       // the device path tried; empty when the port has no device
+    int systemError = 0;  // the system's error number (errno), 0 when it gave none
+    QString reason;       // the system's words for it
+    QString deviceGroup;  // the group that owns the device, when known
+};
 
 class SerialPort {
 public:
@@ -34,6 +43,8 @@ public:
     // Sends the bytes; false when the port is closed or the write fails.
     virtual bool write(const QByteArray& bytes) = 0;
     virtual QString errorString() const = 0;
+    // The last failed open or send.
+    const PortFailure& failure() const { return failure_; }
 
     // Drops what waits to be sent and what has been received.
     virtual void clearBuffers() { input_.clear(); }
@@ -45,6 +56,7 @@ public:
 protected:
     // Implementations pass every received byte through here.
     void bytesArrived(const QByteArray& bytes);
+    void setFailure(PortFailure failure) { failure_ = std::move(failure); }
     void resetReceiveState() {
         input_.clear();
         threshold_ = 1;
@@ -54,6 +66,7 @@ private:
     QByteArray input_;
     int threshold_ = 1;
     ReceiveHandler handler_;
+    PortFailure failure_;
 };
 
 // Parses "9600,N,8,1": speed, parity N/E/O, data bits, stop bits 1 or 2.
@@ -79,10 +92,11 @@ public:
     void clearBuffers() override;
 
 private:
-    bool fail(const QString& why);
+    bool fail(const QString& why, int systemError = 0);
     void readAvailable();
 
     std::unique_ptr<QSerialPort> port_;
+    QString device_;  // the path last opened
     QString error_;
 };
 

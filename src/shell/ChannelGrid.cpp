@@ -46,7 +46,6 @@ ChannelGrid::ChannelGrid(config::AppState& state, platform::Prompts& prompts,
     grid_->setRowHeight(0, kHeaderRowTwips);
     for (int c = 0; c < GridColumn::Filler; ++c)
         grid_->setColWidth(c, ColumnTwips(state_.CurChannelSet, c));
-    grid_->setMinimumWidth(platform::TwipsToPixels(kGridLeastWidth) / 2);
     connectGridEvents();
 }
 

@@ -4,9 +4,13 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "settings/Frm2Tone.h"
+#include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMF.h"
+#include "settings/FrmOption.h"
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
+#include "shell/radio_commands.h"
 #include "shell/frmMain.h"
 #include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
@@ -18,6 +22,9 @@ namespace {
 
 void ConnectLinkDialogs(ShellApp& app) {
     app.Commands.connect(Command::PortSettings, [&app] {
+        if (RefusedWhileExchange(app.Link.ExchangeRunning(), app.Services.prompts,
+                                 app.State->Language.LangIndex))
+            return;
         radiolink::FrmComSet dialog(app.Link.Port, app.Services.ports, app.Services.facts,
                                     app.State->Language, app.Services.prompts);
         app.Services.prompts.runModal(dialog);
@@ -28,7 +35,13 @@ void ConnectLinkDialogs(ShellApp& app) {
 }
 
 // The settings dialogs load themselves when built; each edits its block of the current data.
-void ConnectSettingsDialogs(ShellApp& app) {
+void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
+    app.Commands.connect(Command::FunctionSettings, [&app] {
+        config::RadioConfig& config = app.State->CurConfig;
+        settings::FrmOption dialog(config.Signal.Option, config.BeepVolume,
+                                   config.ExternalSpeaker, app.State->Language, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
     app.Commands.connect(Command::Dtmf, [&app] {
         settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
                                  app.Services.prompts);
@@ -46,6 +59,16 @@ void ConnectSettingsDialogs(ShellApp& app) {
         settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
                                   state.ChannelTable, state.CurConfig.ChannelCount,
                                   state.Language);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::TwoTone, [&app, &window] {
+        settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
+        app.Services.prompts.runModal(dialog);
+    });
+    app.Commands.connect(Command::CommBook, [&app] {
+        config::AppState& state = *app.State;
+        settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
+                                      app.Services.prompts, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
 }
@@ -67,7 +90,7 @@ void ConnectChannelPages(ShellApp& app, frmMain& window) {
 // built. A command that is not connected here does nothing when chosen.
 void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectLinkDialogs(app);
-    ConnectSettingsDialogs(app);
+    ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }

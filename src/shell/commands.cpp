@@ -66,7 +66,7 @@ const std::vector<ToolButtonEntry> kToolButtons = {
     {"TOpenFile", 1002, C::FileOpen, false},
     {"TSaveFile", 1003, C::FileSave, true},
     {"TCommRead", 1041, C::RadioRead, false},
-    {"TCommPort", 0, C::PortSettings, false},
+    {"TCommPort", 1031, C::PortSettings, false},
     {"TCommWrite", 1042, C::RadioWrite, true},
     {"TAbout", 1052, C::About, false},
 };

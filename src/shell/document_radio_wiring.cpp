@@ -27,7 +27,7 @@ struct DocumentAndRadio {
                 window.DataFileFilter()),
           link(app, window, std::make_unique<platform::HostSerialPort>(),
                std::make_unique<radiolink::QtReplyTimer>()),
-          radio(*app.State, app.Services.prompts, files, link) {}
+          radio(*app.State, app.Services.prompts, files, link, window) {}
 
     FileCommands files;
     RadioLinkHost link;
@@ -53,6 +53,7 @@ void ConnectDocumentAndRadioCommands(ShellApp& app, frmMain& window) {
     connect(Command::RadioRead, [](DocumentAndRadio& o) { o.radio.mnuProRead_Click(); });
     connect(Command::RadioWrite, [](DocumentAndRadio& o) { o.radio.MnuProWrite_Click(); });
     connect(Command::EmbeddedInfo, [](DocumentAndRadio& o) { o.radio.ReadRMGDataFromRadio(); });
+    window.SetQueryUnload([objects] { return objects->files.QueryExit(); });
 
     commands.connect(Command::About, [&state, &prompts, &window] {
         frmAbout dialog(state.Language, &window);

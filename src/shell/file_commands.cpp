@@ -4,6 +4,7 @@
 #include "config/app_title.h"
 #include "config/code_text.h"
 #include "config/data_file.h"
+#include "config/main_window_hooks.h"
 #include "config/message_tables.h"
 #include "config/modified.h"
 #include "platform/prompts.h"
@@ -38,9 +39,12 @@ FileCommands::SaveFirst FileCommands::OfferSaveFirst() {
                                          QStringLiteral("9001")));
 }
 
+bool FileCommands::GoesOn(SaveFirst choice) {
+    return choice != SaveFirst::Cancel && choice != SaveFirst::NotSaved;
+}
+
 void FileCommands::mnuFileNew_Click() {
-    // No and Cancel both go on: the clear-all question still lets the user keep the data.
-    if (OfferSaveFirst() == SaveFirst::NotSaved)
+    if (!GoesOn(OfferSaveFirst()))
         return;
     const int16_t lang = state_.Language.LangIndex;
     if (prompts_.messageBox(config::MsgClearAll.text(lang), Title(), Buttons::OkCancel,
@@ -50,9 +54,7 @@ void FileCommands::mnuFileNew_Click() {
 }
 
 void FileCommands::MnuSetInit_Click() {
-    // Initialise asks nothing more, so Cancel here must end it with the data kept.
-    const SaveFirst choice = OfferSaveFirst();
-    if (choice == SaveFirst::Cancel || choice == SaveFirst::NotSaved)
+    if (!GoesOn(OfferSaveFirst()))
         return;
     state_.FactoryInitFlag = -1;
     config::NewFile(state_, hooks_);
@@ -60,12 +62,12 @@ void FileCommands::MnuSetInit_Click() {
 }
 
 void FileCommands::mnuFileOpen_Click() {
-    const SaveFirst choice =
-        AskToSave(config::MsgSaveModified.text(state_.Language.LangIndex));
-    if (choice == SaveFirst::Cancel || choice == SaveFirst::NotSaved)
+    if (!GoesOn(AskToSave(config::MsgSaveModified.text(state_.Language.LangIndex))))
         return;
     OpenDataFile();
 }
+
+bool FileCommands::QueryExit() { return GoesOn(OfferSaveFirst()); }
 
 void FileCommands::OpenDataFile() {
     const std::optional<QString> path = prompts_.openFileName({QString(), dataFileFilter_, QString()});
@@ -102,6 +104,12 @@ bool FileCommands::mnuFileSaveAs_Click() {
     return false;
 }
 
-bool FileCommands::SaveDataFile() { return config::SaveFile(state_, prompts_); }
+bool FileCommands::SaveDataFile() {
+    if (!config::SaveFile(state_, prompts_))
+        return false;
+    // The caption names the file the data now belong to.
+    hooks_.ReShowListByData();
+    return true;
+}
 
 }  // namespace shell

@@ -28,14 +28,18 @@ public:
           dataFileFilter_(dataFileFilter) {}
 
     // New data from the template after the clear-all question; modified data are first
-    // offered for saving.
+    // offered for saving, and Cancel there ends the command.
     void mnuFileNew_Click();
     // New data keeping every template channel, without the clear-all question.
     void MnuSetInit_Click();
     void mnuFileOpen_Click();
-    // Returns true when the data were written.
+    // Returns true when the data were written; the caption then names the file.
     bool mnuFileSave_Click();
     bool mnuFileSaveAs_Click();
+    // Asked before the program ends: modified data are offered for saving. True when the
+    // program may end (nothing to save, saved, or No); Cancel or a failed or cancelled
+    // save keeps it open.
+    bool QueryExit();
 
     // What the user chose at a question whether to save modified data first.
     enum class SaveFirst {
@@ -50,6 +54,9 @@ public:
     SaveFirst OfferSaveFirst();
 
 private:
+    // Whether a command goes on after the save-first question: not after Cancel, nor
+    // after a save that failed or was cancelled.
+    static bool GoesOn(SaveFirst choice);
     SaveFirst AskToSave(const QString& question);
     void RunNew();
     bool SaveDataFile();

@@ -9,8 +9,10 @@
 #include "platform/twips.h"
 #include "platform/user_settings.h"
 #include "shell/ChannelGrid.h"
+#include "shell/mnemonics.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
+#include "shell/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace shell {
 namespace {
@@ -63,6 +67,36 @@ QStyle::StandardPixmap ToolIcon(Command command) {
 
 // A negative size from a tiny window is laid out as nothing.
 int Px(int twips) { return TwipsToPixels(twips < 0 ? 0 : twips); }
+
+// The category tree. A key that moves the selection chooses the node it lands on, as a
+// click on it would; Enter and Space choose the selected node again.
+class CategoryTree final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(QTreeWidgetItem*)> nodeChosen;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem* now = currentItem();
+        const int key = event->key();
+        const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (now && (now != before || choose) && nodeChosen)
+            nodeChosen(now);
+    }
+};
+
+// The screen a window rectangle is on: the one holding its centre, else one it touches;
+// nothing when it is on no screen at all.
+const QScreen* ScreenOf(const QRect& rect) {
+    if (const QScreen* screen = QGuiApplication::screenAt(rect.center()))
+        return screen;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto touched = std::find_if(screens.cbegin(), screens.cend(),
+                                      [&rect](const QScreen* s) { return s->geometry().intersects(rect); });
+    return touched == screens.cend() ? nullptr : *touched;
+}
 
 }  // namespace
 
@@ -163,7 +197,8 @@ void frmMain::CreateFrame() {
     setCentralWidget(frame);
     frame->installEventFilter(this);
 
-    tvTreeView = new QTreeWidget(frame);
+    auto* tree = new CategoryTree(frame);
+    tvTreeView = tree;
     tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setColumnCount(1);
@@ -171,9 +206,11 @@ void frmMain::CreateFrame() {
     tvTreeView->setTextElideMode(Qt::ElideNone);
     tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvTreeView->header()->setStretchLastSection(false);
-    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    const auto nodeClick = [this](QTreeWidgetItem* item) {
         tvTreeView_NodeClick(item->data(0, Qt::UserRole).toString());
-    });
+    };
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, nodeClick);
+    tree->nodeChosen = nodeClick;
 
     pane = new ChannelGrid(*app_.State, app_.Services.prompts, app_.Codec, frame);
 
@@ -197,7 +234,7 @@ void frmMain::Form_Load() {
     picSplitter->hide();
     layout_.splitterLeft = kInitialTreeWidth;
     picSplitter->raise();
-    config::ApplyFormLanguage(this, app_.State->Language);
+    ApplyLanguage();
     actions_.at(QStringLiteral("MnuViewToolBar"))->setChecked(true);
     actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     RestorePosition();
@@ -212,9 +249,16 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_ReLoad() {
-    config::ApplyFormLanguage(this, app_.State->Language);
+    ApplyLanguage();
     LoadShowTree();
     ShowListByData();
+}
+
+void frmMain::ApplyLanguage() {
+    config::ApplyFormLanguage(this, app_.State->Language);
+    // The buttons' tips are the menu texts, which carry mnemonics a tip cannot use.
+    for (QAction* button : tbToolBar->actions())
+        button->setToolTip(StripMnemonic(button->toolTip()));
 }
 
 void frmMain::ApplyMenuSwitches() {
@@ -261,6 +305,10 @@ void frmMain::SetChannelPane(ChannelPane* channelPane) {
 void frmMain::ShowListByData() { pane->ShowListByData(); }
 
 void frmMain::ReShowListByData() { pane->ReShowListByData(); }
+
+void frmMain::ShowStatusText(const QString& text) {
+    statusText->setText(text.isEmpty() ? QStringLiteral("Status") : text);
+}
 
 // ---- Commands --------------------------------------------------------------------------
 
@@ -344,8 +392,11 @@ void frmMain::SizeControls(double x) {
                              Px(kSplitterGrabWidth), Px(layout_.splitterHeight));
     imgSplitter->raise();
 
+    // The pane ends at the window's right edge, however wide its grid wants to be: a grid
+    // wider than that scrolls inside it, so its scroll bar stays in sight.
     const GridPlacement& grid = layout_.grid;
-    pane->widget()->setGeometry(Px(grid.left), Px(grid.top - frameTop), Px(grid.width), Px(grid.height));
+    const int paneWidth = metrics.innerWidth - grid.left;
+    pane->widget()->setGeometry(Px(grid.left), Px(grid.top - frameTop), Px(paneWidth), Px(grid.height));
     if (SplitterDragging)
         picSplitter->raise();
 }
@@ -402,8 +453,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 // ---- Position, clock and shutdown ------------------------------------------------------
 
 void frmMain::RestorePosition() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     platform::UserSettings& settings = app_.Services.userSettings;
     // A value that is missing or damaged (no number, absurdly large, a size of nothing)
     // gives the default, so the window always opens usable.
@@ -416,14 +467,51 @@ void frmMain::RestorePosition() {
             return fallback;
         return static_cast<int>(value);
     };
-    const QRect stored(TwipsToPixels(twips("MainLeft", 0, false)), TwipsToPixels(twips("MainTop", 0, false)),
-                       TwipsToPixels(twips("MainWidth", PixelsToTwips(area.width()), true)),
-                       TwipsToPixels(twips("MainHeight", PixelsToTwips(area.height()), true)));
+    // The stored position is the frame's, the size the client area's.
+    QRect stored(TwipsToPixels(twips("MainLeft", 0, false)), TwipsToPixels(twips("MainTop", 0, false)),
+                 TwipsToPixels(twips("MainWidth", PixelsToTwips(primaryArea.width()), true)),
+                 TwipsToPixels(twips("MainHeight", PixelsToTwips(primaryArea.height()), true)));
     // A position on a screen that is no longer there would leave the window out of reach.
-    const bool reachable = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
-                                       [&stored](const QScreen* s) { return s->geometry().intersects(stored); });
-    move(reachable ? stored.topLeft() : area.topLeft());
+    const QScreen* screen = ScreenOf(stored);
+    if (!screen)
+        stored.moveTopLeft(primaryArea.topLeft());
+    fitArea_ = screen ? screen->availableGeometry() : primaryArea;
+    move(stored.topLeft());
     resize(stored.size());
+    fitPending_ = true;
+    FitToArea();
+}
+
+void frmMain::FitToArea() {
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QRect fitted = FitWindowToArea(client, frame, fitArea_);
+    if (fitted != client) {
+        move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+        resize(fitted.size());
+    }
+    // Once the frame is known the window stays where the user puts it.
+    if (!frame.isNull())
+        fitPending_ = false;
+}
+
+bool frmMain::event(QEvent* event) {
+    // The window manager frames the window after it is shown and before it is first
+    // painted or activated: fit again once the frame is known.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (fitPending_ && isVisible())
+            FitToArea();
+        break;
+    case QEvent::Paint:
+    case QEvent::WindowActivate: fitPending_ = false; break;
+    default: break;
+    }
+    return QMainWindow::event(event);
 }
 
 void frmMain::SavePosition() {
@@ -452,6 +540,10 @@ void frmMain::Form_Unload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (queryUnload_ && !queryUnload_()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

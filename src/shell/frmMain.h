@@ -6,8 +6,11 @@
 #include "shell/frame_layout.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <map>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -40,6 +43,7 @@ public:
     void SizeControls(double x);
     void ShowListByData();
     void ReShowListByData() override;
+    void ShowStatusText(const QString& text) override;
 
     // The one place where menu items, tool-bar buttons and tree nodes end up.
     void RunCommand(Command command);
@@ -62,10 +66,14 @@ public:
     // The last layout applied, in twips.
     const FrameLayout& frameLayout() const { return layout_; }
 
+    // Asked before the window closes (Exit, the close box); false keeps the program open.
+    void SetQueryUnload(std::function<bool()> mayUnload) { queryUnload_ = std::move(mayUnload); }
+
     // True while the splitter bar is being dragged.
     bool SplitterDragging = false;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -75,8 +83,11 @@ private:
     void CreateStatusBar();
     void CreateFrame();
     void ApplyMenuSwitches();
+    // Captions and tool tips in the current language.
+    void ApplyLanguage();
     void RestorePosition();
     void SavePosition();
+    void FitToArea();
     void UpdateClock();
     FrameMetrics MeasureFrame() const;
 
@@ -104,8 +115,11 @@ private:
     QLabel* statusTime = nullptr;
     QTimer* clock_ = nullptr;
 
+    std::function<bool()> queryUnload_;
     QString dlgCommonDialogFilter;
     FrameLayout layout_;
+    QRect fitArea_;            // the available area of the screen the window opened on
+    bool fitPending_ = false;  // until the window manager has framed the window
     int dragBarLeft_ = 0;  // twips, while the splitter is dragged
 };
 

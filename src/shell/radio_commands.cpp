@@ -66,7 +66,18 @@ void CommitFinished(const ExchangeDocument& document, OperationMode mode) {
 
 }  // namespace
 
+bool RefusedWhileExchange(bool exchangeRunning, platform::Prompts& prompts, int16_t langIndex) {
+    if (!exchangeRunning)
+        return false;
+    prompts.messageBox(config::MsgExchangeRunning.text(langIndex), config::kAppTitle.toString(),
+                       platform::Buttons::Ok, platform::Icon::Exclamation);
+    return true;
+}
+
 bool RadioCommands::Open(OperationMode mode) {
+    // The port and the link state belong to the exchange under way.
+    if (RefusedWhileExchange(link_.ExchangeRunning(), prompts_, state_.Language.LangIndex))
+        return false;
     link_.SetCommMode(mode);
     if (link_.OpenCommPort())
         return true;
@@ -83,6 +94,9 @@ bool RadioCommands::Confirmed(const QString& question) {
 }
 
 void RadioCommands::mnuProRead_Click() {
+    // Refused before the save question, which would otherwise come first.
+    if (RefusedWhileExchange(link_.ExchangeRunning(), prompts_, state_.Language.LangIndex))
+        return;
     // No and Cancel go on: the read confirmation still lets the user keep the data.
     if (files_.OfferSaveFirst() == FileCommands::SaveFirst::NotSaved)
         return;
@@ -110,10 +124,14 @@ void RadioCommands::ReadRMGDataFromRadio() {
     if (!Open(radiolink::ModeInfo))
         return;
     link_.PrepareInformationRead();
+    // The main window stays usable meanwhile; the status bar tells that the read runs.
+    mainWindow_.ShowStatusText(config::MsgInfoReadRunning.text(state_.Language.LangIndex));
     link_.StartProgramSession();
 }
 
 void CommitExchange(const ExchangeDocument& document, const radiolink::ExchangeReport& report) {
+    if (report.mode == radiolink::ModeInfo)
+        document.mainWindow.ShowStatusText({});
     switch (report.outcome) {
     case ExchangeOutcome::Done:
         CommitFinished(document, report.mode);

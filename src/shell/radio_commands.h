@@ -7,6 +7,7 @@
 #include "link/link_session.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace config {
@@ -46,13 +47,19 @@ public:
     virtual void RunProgress() = 0;
     // Starts the embedded-information exchange without a progress window.
     virtual void StartProgramSession() = 0;
+    // True from the opening of the port until the exchange has ended.
+    virtual bool ExchangeRunning() const = 0;
 };
+
+// While an exchange runs, a command that would start another (or change its port) says so
+// and returns true; otherwise false, without a word.
+bool RefusedWhileExchange(bool exchangeRunning, platform::Prompts& prompts, int16_t langIndex);
 
 class RadioCommands {
 public:
     RadioCommands(config::AppState& state, platform::Prompts& prompts, FileCommands& files,
-                  RadioLinkSteps& link)
-        : state_(state), prompts_(prompts), files_(files), link_(link) {}
+                  RadioLinkSteps& link, config::MainWindowHooks& mainWindow)
+        : state_(state), prompts_(prompts), files_(files), link_(link), mainWindow_(mainWindow) {}
 
     void mnuProRead_Click();
     void MnuProWrite_Click();
@@ -60,7 +67,8 @@ public:
     void ReadRMGDataFromRadio();
 
 private:
-    // Sets the mode and opens the port; on failure the link is back to idle.
+    // Sets the mode and opens the port; on failure the link is back to idle. Refused
+    // while another exchange runs.
     bool Open(radiolink::OperationMode mode);
     bool Confirmed(const QString& question);
 
@@ -68,6 +76,7 @@ private:
     platform::Prompts& prompts_;
     FileCommands& files_;
     RadioLinkSteps& link_;
+    config::MainWindowHooks& mainWindow_;
 };
 
 // What the end of an exchange reaches: the data, the radio's answers, the messages, the
@@ -83,7 +92,8 @@ struct ExchangeDocument {
 
 // The program's side of an exchange that has ended. A finished read makes the data the
 // untitled document "new.dat", takes it as saved, redraws the grid and says so; a
-// finished write says so; a finished information read shows the viewer. A failed or
+// finished write says so; a finished information read ends its status bar text and
+// shows the viewer. A failed or
 // cancelled exchange says that it failed and leaves the data as they are. A hand-over
 // starts the older program version, which ends this one, or says why it could not and
 // that the exchange failed.

@@ -52,6 +52,8 @@ void RadioLinkHost::RunProgress() {
 
 void RadioLinkHost::StartProgramSession() { engine_->StartProgramSession(); }
 
+bool RadioLinkHost::ExchangeRunning() const { return app_.Link.ExchangeRunning(); }
+
 void RadioLinkHost::ExchangeEnded(const radiolink::ExchangeReport& report) {
     CommitExchange({*app_.State, *app_.Comm, app_.Services.prompts, app_.Services.processes,
                     window_, [this] { ShowEmbeddedInfo(); }},

@@ -37,6 +37,7 @@ public:
     void PrepareInformationRead() override;
     void RunProgress() override;
     void StartProgramSession() override;
+    bool ExchangeRunning() const override;
 
 private:
     void ExchangeEnded(const radiolink::ExchangeReport& report);

@@ -68,6 +68,8 @@ TEST(CommBookSort, PermutedNumbersNeitherLoseNorMixEntries) {
     std::iota(numbers.begin(), numbers.end(), 0);
     std::shuffle(numbers.begin(), numbers.end(), std::mt19937(7));
     numbers[10] = numbers[11];  // a repeated number too
+    numbers[20] = 100;          // and numbers no index has
+    numbers[30] = -1;
     for (int i = 0; i < 100; ++i) {
         c.CommBook[i].Number = numbers[i];
         const QByteArray id = QByteArray::number((i * 37) % 100 + 100);  // 100..199, unique
@@ -82,7 +84,7 @@ TEST(CommBookSort, PermutedNumbersNeitherLoseNorMixEntries) {
     }
 }
 
-TEST(CommBookSort, SpacesReadAsAAndBadBooksChangeNothing) {
+TEST(CommBookSort, SpacesReadAsAAndCallIdsWithoutAKeyChangeNothing) {
     RadioConfig c = DefaultBook();
     Set(c.CommBook[0], "1 2", "X");  // key 1A2BB
     Set(c.CommBook[1], "19", "Y");   // key 19BBB
@@ -96,8 +98,7 @@ TEST(CommBookSort, SpacesReadAsAAndBadBooksChangeNothing) {
         {"letter beyond F", [](RadioConfig& b) { b.CommBook[50].CallId.assign("12G"); }},
         {"punctuation", [](RadioConfig& b) { b.CommBook[50].CallId.assign("1-2"); }},
         {"8-bit character", [](RadioConfig& b) { b.CommBook[50].CallId.assign("\xB2"); }},
-        {"number 100", [](RadioConfig& b) { b.CommBook[99].Number = 100; }},
-        {"negative number", [](RadioConfig& b) { b.CommBook[0].Number = -1; }},
+        {"letter first", [](RadioConfig& b) { b.CommBook[50].CallId.assign("G1"); }},
     };
     for (const auto& [what, damage] : bad) {
         RadioConfig book = DefaultBook();

@@ -3,6 +3,8 @@
 #include "link/identification.h"
 #include "support/link_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,7 +142,12 @@ TEST(LinkPassWord, PromptOnlyWhenTheRadioHasOneThatDiffers) {
             f.password.answers.push_back(t);
         ASSERT_TRUE(f.read());
         EXPECT_EQ(f.password.asked, row.prompts);
-        EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(row.completes ? 2004 : 2006)});
+        // A typed password that does not match is said before the failure.
+        const bool typedWrong = !row.completes && !row.typed.empty() && row.typed[0].has_value();
+        std::vector<QString> expected{f.lang(row.completes ? 2004 : 2006)};
+        if (typedWrong)
+            expected.insert(expected.begin(), config::MsgPassWordWrong.text(1));
+        EXPECT_EQ(f.messages(), expected);
         if (row.completes && row.prompts) {
             // Restarted through END: a second opening, and the password block passes.
             EXPECT_EQ(f.radio.count(FrameKind::Opening), 2);
@@ -266,8 +273,9 @@ TEST(LinkOpening, OpeningWordThatCannotBeSentCountsAsUnanswered) {
     f.port.failWrites = true;
     ASSERT_TRUE(f.read());
     // Each of the three tries reports the port; then the search finds nothing either.
-    EXPECT_EQ(f.messages(), (std::vector<QString>{f.lang(2002), f.lang(2002), f.lang(2002),
-                                                  f.lang(2006)}));
+    const QString portError = f.lang(2002) + "\r\nDevice /dev/sim-radio: " +
+                              QString::fromLocal8Bit(std::strerror(EIO)) + ".";
+    EXPECT_EQ(f.messages(), (std::vector<QString>{portError, portError, portError, f.lang(2006)}));
     EXPECT_EQ(f.port.openings().size(), 1u + 8u);
     EXPECT_EQ(f.session.CommMode, ModeIdle);
     EXPECT_EQ(f.progress.unloads, 1);
@@ -277,11 +285,44 @@ TEST(LinkOpening, PortThatCannotOpenIsReported) {
     LinkFixture f;
     f.ports.list.clear();
     EXPECT_FALSE(f.read());
-    EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2002)});
+    EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2002) + "\r\nNo serial device of this "
+                                                                 "computer is known as COM1."});
     EXPECT_EQ(f.session.CommMode, ModeIdle);
     f.session.CommMode = 5;  // no exchange in that mode: refused without a word
     EXPECT_FALSE(f.engine->OpenCommPort());
     EXPECT_EQ(f.messages().size(), 1u);
+}
+
+TEST(LinkOpening, PortMessageNamesTheDeviceAndWhyItRefused) {
+    struct Row {
+        int error;
+        const char* advice;  // the last line, or nothing beyond the reason
+    };
+    for (const Row& row : {Row{EACCES, "You are not allowed to use this serial device."},
+                           Row{EBUSY, "Another program is using this serial device"},
+                           Row{ENODEV, nullptr}}) {
+        LinkFixture f;
+        f.ports.list = {{1, QStringLiteral("/dev/sim-radio")}};
+        f.port.refuse(QStringLiteral("/dev/sim-radio"), row.error);
+        EXPECT_FALSE(f.read());
+        ASSERT_EQ(f.messages().size(), 1u);
+        const QStringList lines = f.messages()[0].split("\r\n");
+        ASSERT_EQ(lines.size(), row.advice ? 3 : 2) << f.messages()[0].toStdString();
+        EXPECT_EQ(lines[0], f.lang(2002));  // the first line is kept
+        EXPECT_EQ(lines[1], "Device /dev/sim-radio: " + QString::fromLocal8Bit(std::strerror(row.error)) + ".");
+        if (row.advice)
+            EXPECT_TRUE(lines[2].startsWith(row.advice)) << lines[2].toStdString();
+        EXPECT_EQ(f.session.CommMode, ModeIdle);
+    }
+}
+
+TEST(LinkPassWord, WrongPasswordIsSaidBeforeTheFailure) {
+    LinkFixture f;
+    f.radio.setPassword("AB");
+    f.password.answers.push_back(QString("XY"));
+    ASSERT_TRUE(f.read());
+    EXPECT_EQ(f.messages(), (std::vector<QString>{config::MsgPassWordWrong.text(1), f.lang(2006)}));
+    EXPECT_EQ(f.radio.count(FrameKind::Opening), 1);  // not asked again, not restarted
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/fake_ports.h"
 #include "support/scripted_prompts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -81,20 +82,80 @@ TEST(FrmComSetDialog, KeepsItsSelectionAcrossRefreshes) {
     c.tick();
     EXPECT_EQ(c.combo->count(), 4);
     EXPECT_EQ(c.combo->currentText(), "COM7");
-    f.ports.list.pop_back();  // COM7 is pulled out: the first port instead
+    const platform::SerialPortInfo com7 = f.ports.list.back();
+    f.ports.list.pop_back();  // COM7 is pulled out: the first port shows meanwhile...
     c.tick();
     EXPECT_EQ(c.combo->currentText(), "COM1");
-    EXPECT_EQ(w.rememberedPort(), 1);
+    EXPECT_EQ(w.rememberedPort(), 7);
+    f.ports.list.push_back(com7);  // ...and COM7 is chosen again when it comes back
+    c.tick();
+    EXPECT_EQ(c.combo->currentText(), "COM7");
     f.ports.list.clear();
     c.tick();
     EXPECT_EQ(c.combo->currentIndex(), -1);
-    EXPECT_EQ(w.rememberedPort(), 0);
+    EXPECT_EQ(w.rememberedPort(), 7);
 
     // OK with nothing listed: no port, nothing written.
     QTest::mouseClick(c.ok, Qt::LeftButton);
     EXPECT_EQ(f.settings.CommPortNo, 0);
     EXPECT_EQ(f.stored("comPort"), "1");
     EXPECT_FALSE(c.timer->isActive());
+}
+
+TEST(FrmComSetDialog, ShowsTheChosenPortsDeviceAndAdapter) {
+    ComSetFixture f;
+    f.ports.list[1].description = "FT232R USB UART";
+    f.settings.CommPortNo = 4;
+    FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
+    const Controls c(w);
+    auto* device = w.findChild<QLabel*>("LabelDevice");
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->text(), "Device: /dev/ttyUSB0\nAdapter: FT232R USB UART");
+    EXPECT_EQ(c.combo->itemText(1), "COM4");  // the items stay "COM<n>"
+    c.combo->setCurrentIndex(0);
+    EXPECT_EQ(device->text(), "Device: /dev/ttyS0");  // no adapter name known
+
+    f.lang.LangIndex = 2;
+    f.ports.list[0].description = "16550A";
+    c.tick();
+    c.combo->setCurrentIndex(0);
+    EXPECT_EQ(device->text(), QString::fromUtf8("设备：/dev/ttyS0\n适配器：16550A"));
+}
+
+TEST(FrmComSetDialog, RefreshLeavesAnOpenListAndItsHighlightAlone) {
+    ComSetFixture f;
+    f.settings.CommPortNo = 1;
+    FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
+    w.show();
+    const Controls c(w);
+    c.combo->showPopup();
+    ASSERT_TRUE(c.combo->view()->isVisible());
+    const QModelIndex highlighted = c.combo->model()->index(2, 0);
+    c.combo->view()->setCurrentIndex(highlighted);  // the user's pointer rests on COM7
+    f.ports.list[1] = {2, "/dev/ttyS1"};  // COM4 goes, COM2 comes
+    c.tick();
+    EXPECT_EQ(c.combo->count(), 3);
+    EXPECT_EQ(c.combo->itemText(1), "COM4");
+    EXPECT_EQ(c.combo->view()->currentIndex(), highlighted);
+    EXPECT_EQ(c.combo->currentText(), "COM1");
+    c.combo->hidePopup();
+    c.tick();  // closed again: the list catches up
+    EXPECT_EQ(c.combo->count(), 3);
+    EXPECT_EQ(c.combo->itemText(1), "COM2");
+    EXPECT_EQ(c.combo->currentText(), "COM1");
+}
+
+TEST(FrmComSetDialog, TitleFitsInTheTitleBar) {
+    for (int16_t lang : {1, 2}) {
+        ComSetFixture f;
+        f.lang.LangIndex = lang;
+        FrmComSet w(f.settings, f.ports, f.facts, f.lang, f.prompts);
+        w.show();
+        QFont bold = w.font();
+        bold.setBold(true);
+        EXPECT_GE(w.width(), QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + 100)
+            << w.windowTitle().toStdString();
+    }
 }
 
 TEST(FrmComSetDialog, OkStoresThePortCancelNothing) {

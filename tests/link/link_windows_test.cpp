@@ -59,6 +59,45 @@ TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
     }
 }
 
+// A title bar without close, minimise or maximise button, a size the user cannot change,
+// and a Cancel button in the interface language; the long caption of the port search fits.
+TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
+    for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
+        LinkFixture f;
+        config::SetLanguage(f.state->Language, lang);
+        f.session.CommMode = radiolink::ModeRead;
+        ASSERT_TRUE(f.engine->OpenCommPort());
+        FrmProgress window(*f.engine, f.state->Language);
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint,
+                                      Qt::WindowContextHelpButtonHint})
+            EXPECT_FALSE(flags.testFlag(button)) << button;
+        window.show();
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        auto* cancel = Find<QPushButton>(window, "Command1");
+        EXPECT_EQ(cancel->text(), platform::ButtonCaption(platform::Answer::Cancel, lang));
+        const QString search = lang == config::kLangChinese
+                                   ? QString::fromUtf8("正在匹配串口配置，可能需要几分钟，请等待。。。")
+                                   : QStringLiteral("Search for communication setting,please wait for a few minutes...");
+        window.setCaption(search);
+        window.setCancelVisible(true);
+        QCoreApplication::processEvents();
+        QFont bold = window.font();
+        bold.setBold(true);
+        EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(search) + 100);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        // A window manager that offers minimise all the same does not hide it.
+        window.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isMinimized());
+        f.engine->AbandonExchange();
+    }
+}
+
 TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
     LinkFixture f;
     f.session.CommMode = radiolink::ModeWrite;
@@ -68,7 +107,7 @@ TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
     window.setCancelVisible(true);  // as during the port search
     auto* cancel = Find<QPushButton>(window, "Command1");
     EXPECT_FALSE(cancel->isHidden());
-    EXPECT_EQ(cancel->text(), "&Cancel");
+    EXPECT_EQ(cancel->text(), platform::ButtonCaption(platform::Answer::Cancel, 1));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(f.session.CommCancel, -1);
     QCoreApplication::processEvents();  // the opening word goes out

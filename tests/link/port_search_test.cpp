@@ -167,14 +167,18 @@ TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
                                   f.exchangeEnded(f.prompts), /*replyTimeoutMs=*/25});
     f.session.CommMode = radiolink::ModeRead;
     EXPECT_FALSE(engine.OpenCommPort());
-    EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2002)});
+    ASSERT_EQ(f.messages().size(), 1u);
+    const QString portError = f.messages()[0];
+    // The device and the system's reason follow the message's own line.
+    EXPECT_TRUE(portError.startsWith(f.lang(2002) + "\r\nDevice " + notATty + ": "))
+        << portError.toStdString();
     f.session.Port = {2, 0, 1};  // ...so the user picks the silent one
     ASSERT_TRUE(engine.OpenCommPort());
     engine.PrepareRead();
     engine.attachProgress(&f.progress);
     engine.StartProgramSession();
     ASSERT_TRUE(WaitFor([&] { return f.session.CommMode == ModeIdle; }, 30000));
-    EXPECT_EQ(f.messages(), (std::vector<QString>{f.lang(2002), f.lang(2004)}));
+    EXPECT_EQ(f.messages(), (std::vector<QString>{portError, f.lang(2004)}));
     EXPECT_EQ(setting(f, "comPort"), "5");
     EXPECT_EQ(setting(f, "Handshaking"), "3");
     EXPECT_EQ(setting(f, "StopBit"), "1");

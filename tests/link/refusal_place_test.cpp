@@ -154,9 +154,6 @@ TEST(RefusalPlace, EveryStepNamesTheRecordAndField) {
         {"SetCommDataByDTMFCommuBookError",
          [](ImageFixture& f) { f.config().CommBook[3].CallId.assign("X1"); },
          u"Communication Book, entry 4, call ID: not a valid number."},
-        {"SetCommDataByDTMFCommuBookError",
-         [](ImageFixture& f) { f.config().CommBook[60].Number = 100; },
-         u"Communication Book, entry 61, order number: outside the range the radio accepts."},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.place).toStdString());

@@ -6,6 +6,7 @@
 #include "support/pty_pair.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,18 +57,21 @@ TEST(PortCatalogue, BindingMovesAndVanishedDevicesKeepTheirNumber) {
     QTemporaryDir dir;
     HostPortCatalogue catalogue(dir.filePath("sub/comports.ini"));
     testing_support::PtyPair a;
-    QString goneDevice;
+    // A device that goes away: a file of our own, since the number of a closed
+    // pseudo-terminal may be handed out again at once to another process.
+    const QString goneDevice = dir.filePath("ttyGone");
     {
-        testing_support::PtyPair b;
+        QFile device(goneDevice);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
         ASSERT_TRUE(catalogue.bind(3, a.devicePath()));
-        ASSERT_TRUE(catalogue.bind(12, b.devicePath()));
-        goneDevice = b.devicePath();
-        EXPECT_EQ(numberOf(catalogue, b.devicePath()), 12);
+        ASSERT_TRUE(catalogue.bind(12, goneDevice));
+        EXPECT_EQ(numberOf(catalogue, goneDevice), 12);
         ASSERT_TRUE(catalogue.bind(5, a.devicePath()));  // moved: 3 is free again
         EXPECT_EQ(numberOf(catalogue, a.devicePath()), 5);
         EXPECT_FALSE(platform::IsComPortPresent(catalogue, 3));
+        device.remove();
     }
-    // The closed pseudo-terminal is gone from the list...
+    // The vanished device is gone from the list...
     EXPECT_FALSE(numberOf(catalogue, goneDevice));
     EXPECT_FALSE(catalogue.bind(0, a.devicePath()));
     EXPECT_FALSE(catalogue.bind(256, a.devicePath()));

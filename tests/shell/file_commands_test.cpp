@@ -173,7 +173,7 @@ const FlowCase kFlows[] = {
     // New
     {"NewUnmodifiedOk", FileCommand::New, false, false, {"Ok"}, {"clear-all"}, "new.dat", Data::New, false},
     {"NewUnmodifiedCancel", FileCommand::New, false, false, {"Cancel"}, {"clear-all"}, "a.dat", Data::Kept, false},
-    {"NewModifiedCancelThenOk", FileCommand::New, true, false, {"Cancel", "Ok"}, {"save-first", "clear-all"}, "new.dat", Data::New, false},
+    {"NewModifiedCancelEndsTheCommand", FileCommand::New, true, false, {"Cancel"}, {"save-first"}, "a.dat", Data::Kept, false},
     {"NewModifiedNoThenCancel", FileCommand::New, true, false, {"No", "Cancel"}, {"save-first", "clear-all"}, "a.dat", Data::Kept, false},
     {"NewModifiedYesSavesFirst", FileCommand::New, true, false, {"Yes", "Ok", "Ok"}, {"save-first", "overwrite", "clear-all"}, "new.dat", Data::New, false},
     {"NewModifiedUntitledSaveCancelled", FileCommand::New, true, true, {"Yes", "file:"}, {"save-first", "save-dialog"}, "new.dat", Data::Kept, false},

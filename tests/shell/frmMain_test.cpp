@@ -223,6 +223,62 @@ TEST_F(MainWindowTest, ClickingATreeNodeRunsItsCommand) {
     EXPECT_EQ(launcher.launched, std::vector<Command>{Command::Dtmf});
 }
 
+// Keys that move the selection choose the node they land on, as a click would; Enter and
+// Space choose the selected node again; keys that only fold or unfold choose nothing.
+TEST_F(MainWindowTest, TreeKeysChooseTheNodeTheyLandOn) {
+    open();
+    QTreeWidget* tree = window->tree();
+    const auto node = [tree](const char* key) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String(key))
+                return *it;
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    tree->setFocus();
+    tree->setCurrentItem(node("N1"));
+    ASSERT_TRUE(launcher.launched.empty()) << "a selection made by the program runs nothing";
+    struct Case {
+        Qt::Key key;
+        const char* lands;
+        std::optional<Command> runs;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, "N100", Command::PageNormal}, {Qt::Key_Down, "N101", Command::PageLimit},
+        {Qt::Key_Return, "N101", Command::PageLimit}, {Qt::Key_Enter, "N101", Command::PageLimit},
+        {Qt::Key_Space, "N101", Command::PageLimit},  {Qt::Key_Up, "N100", Command::PageNormal},
+        {Qt::Key_Left, "N1", Command::ShowChannelPage}, {Qt::Key_Left, "N1", std::nullopt},
+        {Qt::Key_Right, "N1", std::nullopt},          {Qt::Key_End, "N9", Command::EmbeddedInfo},
+        {Qt::Key_Up, "N15", Command::EventRecords},   {Qt::Key_Home, "N0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lands);
+        launcher.launched.clear();
+        QTest::keyClick(tree, c.key);
+        EXPECT_EQ(tree->currentItem(), node(c.lands));
+        if (c.runs)
+            EXPECT_EQ(launcher.launched, std::vector<Command>{*c.runs});
+        else
+            EXPECT_TRUE(launcher.launched.empty());
+    }
+}
+
+// Every tool-bar button has a tip: the menu text without its mnemonic.
+TEST_F(MainWindowTest, ToolTipsAreTheMenuTextsWithoutMnemonics) {
+    open();
+    const auto tips = [this] {
+        QStringList shown;
+        for (const shell::ToolButtonEntry& entry : shell::ToolBarTable())
+            shown << window->toolButton(QLatin1String(entry.key))->toolTip();
+        return shown;
+    };
+    EXPECT_EQ(tips(), (QStringList{"New", "Open...", "Save", "Read from Radio", "Port Settings...",
+                                   "Write to Radio", "About..."}));
+    config::SetLanguage(app->State->Language, config::kLangChinese);
+    window->Form_ReLoad();
+    EXPECT_EQ(tips(), (QStringList{"新建", "打开...", "保存", "从对讲机读取", "端口设置...",
+                                   "写入对讲机", "关于..."}));
+}
+
 TEST_F(MainWindowTest, TreeOrderTextsAndFileFilterInBothLanguages) {
     open();
     const std::vector<QString> english = {
@@ -245,7 +301,7 @@ TEST_F(MainWindowTest, TreeOrderTextsAndFileFilterInBothLanguages) {
     EXPECT_EQ(treeTexts(), chinese);
     EXPECT_EQ(window->DataFileFilter(), QStringLiteral("数据文件 (*.dat)|*.dat"));
     EXPECT_EQ(window->menuAction(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("新建(&N)"));
-    EXPECT_EQ(window->toolButton(QStringLiteral("TAbout"))->toolTip(), lang(1052));
+    EXPECT_EQ(window->toolButton(QStringLiteral("TAbout"))->toolTip(), QStringLiteral("关于..."));
 }
 
 TEST_F(MainWindowTest, BarTogglesMoveTreeAndGrids) {
@@ -344,7 +400,7 @@ TEST_F(MainWindowTest, FirstStartOrADamagedStoreCoversTheScreen) {
         }
         open();
         EXPECT_EQ(window->pos(), screen.topLeft());
-        EXPECT_EQ(window->size(), screen.size());
+        EXPECT_EQ(window->frameGeometry(), screen) << "the frame covers the screen, no more";
     }
 }
 
@@ -360,18 +416,19 @@ TEST_F(MainWindowTest, APositionOffEveryScreenOpensOnTheScreen) {
 
 TEST_F(MainWindowTest, PositionRoundTripsAndIsNotSavedWhileMinimised) {
     open();
+    // Within the test screen's 800 x 600, which a restored window is fitted to.
+    window->resize(700, 500);
     window->move(30, 45);
-    window->resize(900, 600);
     window->close();
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainLeft")).toString(),
               QString::number(platform::PixelsToTwips(30)));
     EXPECT_EQ(userSettings.value(QStringLiteral("Settings/MainWidth")).toString(),
-              QString::number(platform::PixelsToTwips(900)));
+              QString::number(platform::PixelsToTwips(700)));
     EXPECT_EQ(readFile(QStringLiteral("Setting.ini")), QByteArray(8, '\0'));
 
     open();
     EXPECT_EQ(window->pos(), QPoint(30, 45));
-    EXPECT_EQ(window->size(), QSize(900, 600));
+    EXPECT_EQ(window->size(), QSize(700, 500));
     window->move(100, 100);
     window->showMinimized();
     window->close();

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -134,6 +136,31 @@ TEST_F(MainWindowRadioTest, InformationReadShowsTheViewerAndLeavesTheDataAlone) 
     EXPECT_EQ(state().CurConfig, before);
     EXPECT_EQ(config::IsModified(state()), modified);
     EXPECT_GE(find(7), 0);
+}
+
+TEST_F(MainWindowRadioTest, WhileTheInformationReadRunsOtherExchangesAndThePortDialogAreRefused) {
+    const auto statusShows = [&](const QString& text) {
+        for (const QLabel* panel : window->statusBar()->findChildren<QLabel*>())
+            if (panel->text() == text)
+                return true;
+        return false;
+    };
+    bool viewerShown = false;
+    prompts.runWindow([&](QDialog&) {
+        viewerShown = true;
+        return QDialog::Accepted;
+    });
+    window->tvTreeView_NodeClick(QStringLiteral("N9"));
+    EXPECT_TRUE(statusShows(config::MsgInfoReadRunning.text(1)));
+    // Nothing has answered yet: the read is under way while the window stays usable.
+    for (const char* item : {"mnuProRead", "MnuProWrite", "MnuSetCom"})
+        trigger(item);
+    window->tvTreeView_NodeClick(QStringLiteral("N9"));
+    EXPECT_EQ(prompts.messageTexts(),
+              std::vector<QString>(4, config::MsgExchangeRunning.text(1)));
+    EXPECT_TRUE(WaitFor([&] { return viewerShown; }, 30000));
+    EXPECT_FALSE(statusShows(config::MsgInfoReadRunning.text(1)));
+    EXPECT_TRUE(prompts.exhausted());
 }
 
 TEST_F(MainWindowRadioTest, CancelledReadLeavesThePortFreeForTheNextOne) {

@@ -5,6 +5,7 @@
 
 #include "config/data_file.h"
 #include "config/message_tables.h"
+#include "link/comm_data.h"
 #include "shell/file_commands.h"
 #include "support/document_fixture.h"
 
@@ -43,7 +44,12 @@ public:
     }
     void PrepareInformationRead() override { steps << "default image"; }
     void RunProgress() override { steps << "progress"; }
-    void StartProgramSession() override { steps << "session"; }
+    void StartProgramSession() override {
+        steps << "session";
+        running = true;
+    }
+    bool ExchangeRunning() const override { return running; }
+    bool running = false;  // an information read stays under way until the test ends it
 };
 
 class RadioCommandsTest : public ::testing::Test {
@@ -60,7 +66,7 @@ protected:
     const QString filter = QStringLiteral("Data File (*.dat)|*.dat");
     RecordingLink link;
     shell::FileCommands files{state, doc.prompts, doc.processes, doc.hooks, filter};
-    shell::RadioCommands radio{state, doc.prompts, files, link};
+    shell::RadioCommands radio{state, doc.prompts, files, link, doc.hooks};
 };
 
 TEST_F(RadioCommandsTest, ReadConfirmedRunsTheExchangeInTheProgressWindow) {
@@ -136,7 +142,7 @@ TEST_F(RadioCommandsTest, PathsWithoutAnExchangeLeaveThePortClosedAndTheLinkIdle
         RecordingLink fresh;
         fresh.portOpens = c.portOpens;
         fresh.imageBuilds = c.imageBuilds;
-        shell::RadioCommands commands{state, doc.prompts, files, fresh};
+        shell::RadioCommands commands{state, doc.prompts, files, fresh, doc.hooks};
         for (Answer a : c.answers)
             doc.prompts.answer(a);
         (commands.*c.command)();
@@ -144,6 +150,30 @@ TEST_F(RadioCommandsTest, PathsWithoutAnExchangeLeaveThePortClosedAndTheLinkIdle
         EXPECT_FALSE(fresh.portOpen) << c.name;
         EXPECT_EQ(fresh.mode, 0) << c.name;
     }
+}
+
+TEST_F(RadioCommandsTest, WhileAnExchangeRunsNoOtherStartsAndTheInformationReadShowsInTheStatusBar) {
+    radio.ReadRMGDataFromRadio();
+    EXPECT_EQ(doc.hooks.statusTexts, std::vector<QString>{config::MsgInfoReadRunning.text(1)});
+    const QStringList started = link.steps;
+    Modify();  // a read would otherwise ask the save question first
+    doc.prompts.acknowledgeOkBoxes();
+    for (auto command : {&shell::RadioCommands::mnuProRead_Click, &shell::RadioCommands::MnuProWrite_Click,
+                         &shell::RadioCommands::ReadRMGDataFromRadio}) {
+        doc.prompts.clear();
+        (radio.*command)();
+        EXPECT_EQ(doc.prompts.messageTexts(), std::vector<QString>{config::MsgExchangeRunning.text(1)});
+        EXPECT_EQ(link.steps, started);  // the port and mode of the running exchange untouched
+    }
+    // Whichever way the information read ends, its status bar text goes.
+    radiolink::CommData comm;
+    for (auto outcome : {radiolink::ExchangeOutcome::Failed, radiolink::ExchangeOutcome::Cancelled}) {
+        doc.hooks.statusTexts.clear();
+        shell::CommitExchange({state, comm, doc.prompts, doc.processes, doc.hooks, {}},
+                              {radiolink::ModeInfo, outcome});
+        EXPECT_EQ(doc.hooks.statusTexts, std::vector<QString>{QString()});
+    }
+    EXPECT_FALSE(shell::RefusedWhileExchange(false, doc.prompts, 2));
 }
 
 TEST_F(RadioCommandsTest, InformationReadStartsTheSessionWithoutAnyQuestion) {

@@ -7,9 +7,12 @@
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
-#include "settings/FrmDTMF.h"
+#include "settings/Frm2Tone.h"
 #include "settings/FrmAlert.h"
+#include "settings/FrmCommuBook.h"
+#include "settings/FrmDTMF.h"
 #include "settings/FrmDTMFSpecial.h"
+#include "settings/FrmOption.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
 #include "shell/FrmNote.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,6 +116,22 @@ const WindowCase kWindows[] = {
                                                      signal.FiveTone, f.state->ChannelTable,
                                                      f.state->CurConfig.ChannelCount, lang);
      }},
+    {"FrmOption",
+     [](LinkFixture& f, auto& lang) {
+         config::RadioConfig& c = f.state->CurConfig;
+         return std::make_unique<settings::FrmOption>(c.Signal.Option, c.BeepVolume,
+                                                      c.ExternalSpeaker, lang, f.text);
+     }},
+    {"Frm2Tone",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::Frm2Tone>(*f.state, f.mainWindow, lang, f.text);
+     }},
+    {"FrmCommuBook",
+     [](LinkFixture& f, auto& lang) {
+         return std::make_unique<settings::FrmCommuBook>(f.state->CurConfig,
+                                                         f.state->CurBookFileName, lang,
+                                                         f.prompts, f.text);
+     }},
 };
 
 // The window's controls as the language walker sees them: every widget below it, pop-ups
@@ -158,7 +178,8 @@ QString ToolTipOf(QObject& object) {
 }
 
 // The parts Qt builds inside a control (a list's pop-up, a spin box's editor, a table's
-// headers, a tool bar's buttons for its actions) are not the window's controls.
+// headers, a tab bar's scroll buttons, a tool bar's buttons for its actions) are not the
+// window's controls.
 bool IsQtPart(const QWidget& widget) {
     if (widget.objectName().startsWith(QLatin1String("qt_")))
         return true;
@@ -166,7 +187,7 @@ bool IsQtPart(const QWidget& widget) {
         return true;
     for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
         if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
-            qobject_cast<const QAbstractItemView*>(up))
+            qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QTabBar*>(up))
             return true;
     return false;
 }

@@ -1,6 +1,8 @@
 #include "support/simulated_port.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace testing_support {
 
@@ -10,7 +12,10 @@ bool SimulatedPort::open(const QString& devicePath, const QString& settings, int
     platform::LineSettings line;
     const auto device = devices_.find(devicePath);
     if (device == devices_.end() || !platform::LineSettings::parse(settings, line)) {
-        error_ = QStringLiteral("No such device: %1").arg(devicePath);
+        const auto refusal = refusals_.find(devicePath);
+        const int cause = refusal != refusals_.end() ? refusal->second : ENOENT;
+        error_ = QString::fromLocal8Bit(std::strerror(cause));
+        setFailure({devicePath, cause, error_, QStringLiteral("dialout")});
         return false;
     }
     radio_ = device->second;
@@ -30,7 +35,8 @@ void SimulatedPort::close() {
 
 bool SimulatedPort::write(const QByteArray& bytes) {
     if (!open_ || failWrites) {
-        error_ = QStringLiteral("Write failed");
+        error_ = QString::fromLocal8Bit(std::strerror(EIO));
+        setFailure({openings_.empty() ? QString() : openings_.back().devicePath, EIO, error_, {}});
         return false;
     }
     written_.push_back(bytes);

@@ -22,6 +22,11 @@ public:
 
     // A device that can be opened; radio nullptr is a line nobody answers on.
     void attach(const QString& devicePath, SimulatedRadio* radio) { devices_[devicePath] = radio; }
+    // A device that refuses to open with the system error `error` (e.g. EACCES).
+    void refuse(const QString& devicePath, int error) {
+        devices_.erase(devicePath);
+        refusals_[devicePath] = error;
+    }
     // Paces the line at 9600 baud, 10 bits a byte, instead of delivering at once.
     bool paced = false;
     bool failWrites = false;
@@ -43,6 +48,7 @@ public:
 private:
     VirtualClock& clock_;
     std::map<QString, SimulatedRadio*> devices_;
+    std::map<QString, int> refusals_;
     SimulatedRadio* radio_ = nullptr;
     bool open_ = false;
     int handshaking_ = 0;

@@ -6,12 +6,22 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace platform::controls {
 
 // Fixed border sized to the contents, title bar with only the close button.
 void MakeFixedDialog(QDialog& dialog);
+
+// Keeps the dialog at least as wide as its title bar needs to show the whole title, now
+// and after every later change of the title or the font, so the window manager does not
+// cut it short. The dialog's layout must be a box layout.
+void FitWidthToTitle(QDialog& dialog);
+
+// The width a title bar needs for `title` in `window`'s font: the text in bold, with room
+// for the window manager's icon and buttons.
+int TitleBarWidth(const QWidget& window, const QString& title);
 
 // Display-only boxes are disabled so nothing can be typed into them; their values stay
 // as legible as ordinary text.
@@ -30,7 +40,10 @@ void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
 // by the dialog itself.
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
-// One labelled field (the label just before it) above the OK / Cancel row.
-void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons);
+// One labelled field (the label just before it) above the OK / Cancel row, at least as
+// wide as the title.
+// A `note` (optional) goes under the field, across the dialog.
+void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons,
+                       QLabel* note = nullptr);
 
 }  // namespace platform::controls

@@ -445,6 +445,9 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
         emit KeyPress(13);
         event->accept();
         return;
+    case Qt::Key_Escape:
+        event->ignore();  // the window's: a dialog closes
+        return;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:

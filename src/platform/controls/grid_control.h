@@ -10,7 +10,8 @@
 // - the events: EnterCell on every change of the current cell, whoever made it; Click and
 //   DblClick on a non-fixed cell; Scroll when the user scrolls; KeyDown and KeyPress.
 // Qt's own editing, keyboard search, tab navigation and copy are off: the window's
-// handlers decide what every key does. Floating editors: see floating_editors.h.
+// handlers decide what every key does, except Escape, which goes on to the window (a dialog
+// closes). Floating editors: see floating_editors.h.
 #include "platform/controls/grid_model.h"
 
 #include <QTableView>
@@ -67,6 +68,8 @@ public:
     int Col() const { return col_; }
     void setRow(int row);
     void setCol(int col);
+    // Moves row and column at once: one EnterCell.
+    void setCell(int row, int col) { moveCurrent(row, col); }
     // Where cell (row, col) lies in the viewport's coordinates (fixed cells lie left of and
     // above the viewport), and the current cell's rectangle.
     QRect CellRect(int row, int col) const;
