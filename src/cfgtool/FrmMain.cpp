@@ -1,5 +1,7 @@
 #include "cfgtool/FrmMain.h"
 
+#include "cfgtool/FrmProtectPassWord.h"
+#include "cfgtool/frm_controls.h"
 #include "cfgtool/protect_state.h"
 #include "cfgtool/settings_tool.h"
 #include "cfgtool/text_rules.h"
@@ -63,13 +65,6 @@ constexpr const BilingualText* kCheckCaptions[] = {
     &kFiveToneCaption, &kTwoToneCaption, &kDtmfCaption, &kKillCaption,
     &kScramblerCaption, &kFaintCaption, &kFactoryModeCaption, &kFreqSetCaption};
 constexpr int kShownChecks[] = {3, 5, 7};  // Kill, Faint, Freq. Set
-
-template <typename Widget>
-Widget* named(QWidget* parent, const QString& name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 }  // namespace
 
@@ -139,6 +134,10 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    link_ = std::make_unique<SettingsExchange>(tool_, *this);
+    connect(Command1, &QPushButton::clicked, this, [this] { link_->Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { link_->Command2_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 
     KeepDisabledTextReadable(*this);
     MakeFixedDialog(*this);
@@ -344,9 +343,53 @@ void FrmMain::ShowByData() {
         setText1(box.box, config::CutAtNul(data.*box.field.member));
     Text1[kVersionIndex]->setText(data.VersionText);
 
+    showPasswordMasking();
+}
+
+void FrmMain::showPasswordMasking() {
     const bool unproven = IsAnswerUnproven(tool_.Protect);
     Text1[kPasswordIndex]->setEchoMode(unproven ? QLineEdit::Password : QLineEdit::Normal);
     Command7->setVisible(unproven);
+}
+
+int16_t FrmMain::RefillComPortList() {
+    return platform::controls::LoadComPortList(*Combo2, tool_.Services.ports);
+}
+
+bool FrmMain::runProtectDialog(bool newMode) {
+    FrmProtectPassWord dialog(tool_.Protect, newMode, tool_.LangIndex, tool_.Codec, this);
+    return tool_.Services.prompts.runModal(dialog) == QDialog::Accepted;
+}
+
+bool FrmMain::NewProtectPassword() {
+    if (!runProtectDialog(true))
+        return false;
+    if (!config::CutAtNul(tool_.Protect.EnteredAnswer).isEmpty())
+        SaveEnteredAnswer(tool_.ProgramDir, tool_.Protect);
+    return true;
+}
+
+bool FrmMain::SetProtectPassword() {
+    ProtectState& protect = tool_.Protect;
+    // A wrong answer opens the dialog again at once, until it is right or given up.
+    while (IsAnswerUnproven(protect)) {
+        if (!runProtectDialog(false)) {
+            tool_.Services.prompts.messageBox(ProtectAnswerErrorText.text(tool_.LangIndex),
+                                              kToolTitle.toString(), platform::Buttons::Ok,
+                                              platform::Icon::None);
+            return false;
+        }
+    }
+    if (!config::CutAtNul(protect.RadioAnswer).isEmpty())
+        SaveEnteredAnswer(tool_.ProgramDir, protect);
+    return true;
+}
+
+void FrmMain::Command7_Click() {
+    runProtectDialog(false);
+    showPasswordMasking();
+    if (!IsAnswerUnproven(tool_.Protect))
+        SaveEnteredAnswer(tool_.ProgramDir, tool_.Protect);
 }
 
 void FrmMain::GetDataByShow() {
@@ -440,6 +483,8 @@ void FrmMain::Command3_Click() {
 
 void FrmMain::Form_Unload() {
     ReShowComPortTimer->stop();
+    if (link_)
+        link_->Stop();
     CloseSettingsPort(tool_.Services.MSComm1);
 }
 

@@ -11,9 +11,12 @@
 // description ("Text1_12", "Label1_5", "Check4"). The tool reads no language file, so
 // the captions come from its built-in tables (tool_texts.h) in the language of the
 // system's default locale, and the font is the window's own, Arial 9 pt.
+#include "cfgtool/settings_link.h"
+
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +31,7 @@ namespace cfgtool {
 
 struct SettingsTool;
 
-class FrmMain : public QDialog {
+class FrmMain : public QDialog, public SettingsHost {
     Q_OBJECT
 public:
     static constexpr int kLabelCount = 14;
@@ -38,10 +41,16 @@ public:
     ~FrmMain() override;
 
     // The record into the controls, with the password's masking and the Protect button.
-    void ShowByData();
+    void ShowByData() override;
     // The controls into the record: the flags, the band (asking first when it differs from
     // the radio's), the texts; and whether the password was changed.
-    void GetDataByShow();
+    void GetDataByShow() override;
+    int16_t RefillComPortList() override;
+    // The protection dialog for a new question and answer; true when closed with OK.
+    bool NewProtectPassword() override;
+    // The protection dialog until the radio's answer is proven or the dealer gives up;
+    // true when proven (or the radio holds no answer).
+    bool SetProtectPassword() override;
     // True when the port list holds the item "COM<portNumber>".
     bool InComPorts(int portNumber) const;
 
@@ -64,6 +73,10 @@ private:
     void ReShowComPortTimer_Timer();
     void Text1_GotFocus(int index);
     void Command3_Click();
+    void Command7_Click();
+    // Shows the protection dialog once; true when closed with OK.
+    bool runProtectDialog(bool newMode);
+    void showPasswordMasking();
     void Form_Unload();
 
     // Takes the number of the port list's selected item; the settings file follows.
@@ -92,6 +105,7 @@ private:
     QPushButton* Command3;
     QPushButton* Command7;
     QTimer* ReShowComPortTimer;
+    std::unique_ptr<SettingsExchange> link_;
 };
 
 }  // namespace cfgtool
