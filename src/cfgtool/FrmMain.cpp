@@ -71,7 +71,7 @@ constexpr int kShownChecks[] = {3, 5, 7};  // Kill, Faint, Freq. Set
 FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
     : QDialog(parent), tool_(tool) {
     setObjectName(QStringLiteral("FrmMain"));
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    ApplyToolFont(this);
     Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"));
     Frame2 = named<QGroupBox>(Frame1, QStringLiteral("Frame2"));
     for (int i = 0; i < 8; ++i)

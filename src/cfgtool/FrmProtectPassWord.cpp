@@ -26,7 +26,7 @@ FrmProtectPassWord::FrmProtectPassWord(ProtectState& protect, bool newMode, int1
                                        const platform::TextCodec& codec, QWidget* parent)
     : QDialog(parent), protect_(protect), newMode_(newMode), langIndex_(langIndex) {
     setObjectName(QStringLiteral("FrmProtectPassWord"));
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    ApplyToolFont(this);
     for (int i = 0; i < 2; ++i) {
         Label1[i] = named<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
         Text1[i] = named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));

@@ -2,6 +2,7 @@
 // password's masking, what the boxes accept, the language, and closing.
 #include "tool_fixture.h"
 
+#include "cfgtool/FrmProtectPassWord.h"
 #include "cfgtool/settings_data.h"
 #include "cfgtool/tool_texts.h"
 #include "config/code_text.h"
@@ -317,3 +318,23 @@ TEST(SettingsToolWindow, ExitAndTheCloseBoxStopTheReScanAndClosePort) {
 }
 
 }  // namespace
+
+TEST(SettingsToolWindow, EveryControlOfBothWindowsCarriesTheToolFont) {
+    // The tool reads no language file; its one font stands where the main program's windows
+    // take the language font, in both languages.
+    for (const int16_t lang : {int16_t{1}, int16_t{2}}) {
+        ToolFixture f;
+        cfgtool::FrmMain& main = f.open();
+        cfgtool::ProtectState protect;
+        cfgtool::FrmProtectPassWord dialog(protect, /*newMode=*/true, lang, f.tool->Codec);
+        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (QWidget* w : widgets) {
+                EXPECT_EQ(w->font().family(), "Arial") << window->objectName().toStdString()
+                                                       << " " << w->objectName().toStdString();
+                EXPECT_EQ(w->font().pointSize(), 9) << w->objectName().toStdString();
+            }
+        }
+    }
+}
