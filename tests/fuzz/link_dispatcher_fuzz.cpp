@@ -14,6 +14,7 @@
 // exactly once; a read never sends a write frame and changes nothing in the radio; a
 // write never touches the radio's memory below 0x0100.
 #include "config/app_state.h"
+#include "fuzz_line.h"
 #include "fuzz_support.h"
 #include "link/comm_data.h"
 #include "link/comm_engine.h"
@@ -79,9 +80,6 @@ public:
 
 constexpr FrameKind kKinds[] = {FrameKind::Opening, FrameKind::Ident, FrameKind::Read,
                                 FrameKind::Write, FrameKind::End};
-constexpr Fault kFaults[] = {Fault::NoAnswer,     Fault::Late,        Fault::WrongSum,
-                             Fault::WrongAddress, Fault::WrongLength, Fault::ExtraByte,
-                             Fault::MissingByte,  Fault::Garbage,     Fault::Resend};
 
 struct Line {
     VirtualClock clock;
@@ -142,31 +140,14 @@ struct Line {
 
 // One step of the line, taken from the input.
 void Step(Line& line, FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 5)) {
-    case 0: {
-        const std::string bytes = input.ConsumeRandomLengthString(48);
-        line.port.inject(QByteArray(bytes.data(), qsizetype(bytes.size())));
-        break;
-    }
-    case 1:
-        line.clock.runNext();
-        break;
-    case 2:
-        for (int n = input.ConsumeIntegralInRange(1, 40); n > 0 && line.clock.runNext(); --n) {
-        }
-        break;
-    case 3:
-        line.clock.advance(input.ConsumeIntegralInRange(0, 700));
-        break;
-    case 4:
-        line.radio.addFault({input.PickValueInArray(kKinds), input.PickValueInArray(kFaults),
-                             -1, input.ConsumeIntegralInRange(1, 4),
-                             input.ConsumeIntegralInRange(0, 400)});
-        break;
-    case 5:
+    const int move = input.ConsumeIntegralInRange(0, fuzz::kLineMoves);
+    if (move == fuzz::kLineMoves) {
         line.engine->Cancel();
-        break;
+        return;
     }
+    fuzz::PlayLineMove(move, input,
+                       {line.port, line.clock, line.radio, kKinds, /*longestChunk=*/48,
+                        /*longestDelayMs=*/400});
 }
 
 }  // namespace

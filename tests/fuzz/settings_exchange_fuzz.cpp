@@ -11,6 +11,7 @@
 // another model; the reply buffer never passes its size.
 #include "cfgtool/settings_link.h"
 #include "cfgtool/settings_tool.h"
+#include "fuzz_line.h"
 #include "fuzz_support.h"
 #include "support/fake_platform.h"
 #include "support/fake_ports.h"
@@ -28,9 +29,6 @@ using namespace testing_support;
 
 constexpr FrameKind kKinds[] = {FrameKind::FactoryOpening, FrameKind::Read, FrameKind::Write,
                                 FrameKind::End};
-constexpr Fault kFaults[] = {Fault::NoAnswer,     Fault::Late,        Fault::WrongSum,
-                             Fault::WrongAddress, Fault::WrongLength, Fault::ExtraByte,
-                             Fault::MissingByte,  Fault::Garbage,     Fault::Resend};
 
 // The window's part: nothing shown, the protection dialogs answered as the input says.
 struct SilentHost : cfgtool::SettingsHost {
@@ -87,25 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     write ? line.exchange->Command2_Click() : line.exchange->Command1_Click();
     for (int steps = 0; steps < 400 && input.remaining_bytes() > 0 && !line.idle(); ++steps) {
-        switch (input.ConsumeIntegralInRange(0, 3)) {
-        case 0: {
-            const std::string bytes = input.ConsumeRandomLengthString(160);
-            line.port.inject(QByteArray(bytes.data(), qsizetype(bytes.size())));
-            break;
-        }
-        case 1:
-            for (int n = input.ConsumeIntegralInRange(1, 40); n > 0 && line.clock.runNext(); --n) {
-            }
-            break;
-        case 2:
-            line.clock.advance(input.ConsumeIntegralInRange(0, 700));
-            break;
-        case 3:
-            line.radio.addFault({input.PickValueInArray(kKinds), input.PickValueInArray(kFaults),
-                                 -1, input.ConsumeIntegralInRange(1, 4),
-                                 input.ConsumeIntegralInRange(0, 600)});
-            break;
-        }
+        fuzz::PlayLineMove(input.ConsumeIntegralInRange(0, fuzz::kLineMoves - 1), input,
+                           {line.port, line.clock, line.radio, kKinds, /*longestChunk=*/160,
+                            /*longestDelayMs=*/600});
         FUZZ_CHECK(line.tool->Link.ReplyBuffer.size() <= cfgtool::kReplyCapacity);
     }
 
