@@ -91,8 +91,9 @@ void FrmSpecial::buildControls() {
         controls::EnterMovesFocus(Combo1[i]);
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
     }
-    Frame1 = Make<QGroupBox>(this, QStringLiteral("Frame1"));
-    Frame2 = Make<QGroupBox>(this, QStringLiteral("Frame2"));
+    frameArea_ = new QWidget(this);
+    Frame1 = Make<QGroupBox>(frameArea_, QStringLiteral("Frame1"));
+    Frame2 = Make<QGroupBox>(frameArea_, QStringLiteral("Frame2"));
     for (int i = 0; i < 2; ++i) {
         QGroupBox* frame = i == 0 ? Frame1 : Frame2;
         Label2[i] = MakeLabel(frame, Indexed("Label2", i));
@@ -127,15 +128,15 @@ void FrmSpecial::layOut() {
     ani->addWidget(Text1[1], 0, 1);
     ani->addWidget(Label5, 1, 0);
     ani->addWidget(Combo3, 1, 1);
-    // Both frames lie at one place; the window keeps its size whichever is shown.
-    auto* frames = new QGridLayout;
-    frames->addWidget(Frame1, 0, 0);
-    frames->addWidget(Frame2, 0, 0);
-    frames->setRowStretch(1, 1);
+    // Both frames lie at one place, in an area that keeps its size whichever is shown.
+    auto* frames = new QGridLayout(frameArea_);
+    frames->setContentsMargins(0, 0, 0, 0);
+    frames->addWidget(Frame1, 0, 0, Qt::AlignTop);
+    frames->addWidget(Frame2, 0, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
-    layout->addLayout(frames, 1);
+    layout->addWidget(frameArea_, 1);
     const controls::OkCancelButtons buttons = controls::AddOkCancelRow(*this, *layout);
     CommandOK = buttons.ok;
     CommandCancel = buttons.cancel;
@@ -176,6 +177,7 @@ void FrmSpecial::Form_Load() {
     const QSize frameSize = Frame1->sizeHint().expandedTo(Frame2->sizeHint());
     for (QGroupBox* frame : {Frame1, Frame2})
         frame->setMinimumSize(frameSize);
+    frameArea_->setMinimumSize(frameSize);
     ResetKindFrames();
     controls::SelectComboIndex(Combo1[1], 0);
 }

@@ -66,6 +66,7 @@ private:
 
     std::array<QLabel*, 2> Label1{};
     std::array<QComboBox*, 2> Combo1{};
+    QWidget* frameArea_ = nullptr;
     QGroupBox* Frame1 = nullptr;  // the data call
     QGroupBox* Frame2 = nullptr;  // the ANI call
     std::array<QLabel*, 2> Label2{};
