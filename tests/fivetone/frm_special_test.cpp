@@ -34,6 +34,9 @@ public:
 
 class FrmSpecialTest : public FiveToneTest {
 protected:
+    // The 5-tone editor has just taken its working copy from a new configuration.
+    FrmSpecialTest() { doc.state->SignalWork = current().Signal; }
+
     std::unique_ptr<FrmSpecial> open(SpecialCallTarget target = SpecialCallTarget::ListEntry) {
         auto window = std::make_unique<FrmSpecial>(work(), target, host, doc.state->Language, doc.prompts);
         testing_support::ShowActive(*window);
@@ -42,7 +45,7 @@ protected:
     config::FiveToneSettings& work() { return doc.state->SignalWork.FiveTone; }
     config::ToneCode& entry(int k) { return work().List[static_cast<std::size_t>(k)]; }
     QString codeOf(int k) { return QString::fromLatin1(config::CutAtNul(entry(k).Code.raw())); }
-    // Composes into entry k: the kind, then what `fill` types, then OK.
+    // Chooses entry k and the kind as the user does.
     void compose(FrmSpecial& window, int k, int kind) {
         Choose(window, "Combo1_0", k);
         Choose(window, "Combo1_1", kind);
@@ -61,7 +64,6 @@ protected:
 constexpr int kRow4Kind = 4 * 6 + 1;
 
 TEST_F(FrmSpecialTest, OpensOnTheCurrentRowTheDataCallAndTheStoredSeparator) {
-    work().AniSeparator = 13;
     auto window = open();
     EXPECT_EQ(List(*window, "Combo1_0")->currentText(), "99");  // the grid's last row
     EXPECT_EQ(List(*window, "Combo1_1")->currentText(), "Data Call");
@@ -71,7 +73,7 @@ TEST_F(FrmSpecialTest, OpensOnTheCurrentRowTheDataCallAndTheStoredSeparator) {
     Choose(*window, "Combo1_1", 1);
     EXPECT_EQ(Shown(*window, "Frame1"), "hidden");
     EXPECT_EQ(Find<QGroupBox>(*window, "Frame2")->title(), "ANI");
-    EXPECT_EQ(List(*window, "Combo3")->currentText(), "D");
+    EXPECT_EQ(List(*window, "Combo3")->currentText(), "D");  // a new configuration's separator
     Choose(*window, "Combo1_1", 2);
     EXPECT_EQ(Shown(*window, "Frame2"), "hidden");
     host.row = 0;
