@@ -22,15 +22,23 @@ bool IsDataCall(const QString& trimmed) {
     return trimmed.startsWith(QLatin1String("E1")) && trimmed.size() >= kDataCallHead;
 }
 
+// The value of two hexadecimal digits, or -1 for anything else (a sign or a blank too).
+int HexPair(const QString& pair) {
+    const auto isHex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    };
+    if (pair.size() != 2 || !isHex(pair.at(0)) || !isHex(pair.at(1)))
+        return -1;
+    return pair.toInt(nullptr, 16);
+}
+
 // The message characters after the head of a data call; a pair that is not two
 // hexadecimal digits or no printable character shows as "?".
 QString DataCallMessage(const QString& code, qsizetype trimmedLength) {
     QString message;
-    for (qsizetype k = 1; k <= (trimmedLength - kDataCallHead) / 2; ++k) {
-        bool ok = false;
-        const int value = code.mid(2 * k + 6, 2).toInt(&ok, 16);
-        const bool printable = ok && code.mid(2 * k + 6, 2).size() == 2 && value >= 32 && value <= 126;
-        message += printable ? QChar(value) : QChar(u'?');
+    for (qsizetype k = 0; k < (trimmedLength - kDataCallHead) / 2; ++k) {
+        const int value = HexPair(code.mid(kDataCallHead + 2 * k, 2));
+        message += value >= 32 && value <= 126 ? QChar(value) : QChar(u'?');
     }
     return message;
 }
