@@ -11,6 +11,8 @@
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
+#include "print/FrmPrintList.h"
+#include "print/print_text.h"
 #include "settings/Frm2Tone.h"
 #include "settings/FrmAlert.h"
 #include "settings/FrmCommuBook.h"
@@ -26,6 +28,7 @@
 #include "platform/numbers.h"
 #include "shell_language_fixture.h"
 #include "support/link_fixture.h"
+#include "support/recording_printer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -166,6 +169,17 @@ const WindowCase kWindows[] = {
          return std::make_unique<fivetone::FrmSpecial>(f.state->SignalWork.FiveTone,
                                                        fivetone::SpecialCallTarget::ListEntry, host, lang,
                                                        f.prompts);
+     }},
+    {"FrmPrintList",
+     [](LinkFixture& f, auto& lang) {
+         static testing_support::RecordingPrinter printer;
+         static print::PrintTextTable texts;
+         static print::PrintSelection selection;
+         print::InitPrintText(texts);
+         f.state->Language = lang;
+         return std::make_unique<print::FrmPrintList>(
+             selection, print::PrintContext{printer, f.prompts, f.facts, *f.state, f.comm->Info,
+                                            f.text, texts, {}});
      }},
 };
 
