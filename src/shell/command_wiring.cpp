@@ -18,6 +18,7 @@
 #include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
 
+#include <memory>
 #include <utility>
 
 namespace shell {
@@ -37,48 +38,62 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
 }
 
-// The settings dialogs load themselves when built; each edits its block of the current data.
+// The editors that the commands open and the printout loads hidden: one maker each, so
+// both see the same window on the same data. Each loads itself when built.
+std::unique_ptr<settings::FrmOption> MakeFrmOption(ShellApp& app) {
+    config::RadioConfig& config = app.State->CurConfig;
+    return std::make_unique<settings::FrmOption>(config.Signal.Option, config.BeepVolume,
+                                                 config.ExternalSpeaker, app.State->Language,
+                                                 app.Codec);
+}
+
+std::unique_ptr<settings::FrmDTMF> MakeFrmDTMF(ShellApp& app) {
+    return std::make_unique<settings::FrmDTMF>(app.State->CurConfig.Signal.Dtmf,
+                                               app.State->Language, app.Services.prompts);
+}
+
+std::unique_ptr<settings::Frm2Tone> MakeFrm2Tone(ShellApp& app, frmMain& window) {
+    return std::make_unique<settings::Frm2Tone>(*app.State, window, app.State->Language,
+                                                app.Codec);
+}
+
+std::unique_ptr<fivetone::Frm5Tone> MakeFrm5Tone(ShellApp& app, frmMain& window) {
+    return std::make_unique<fivetone::Frm5Tone>(fivetone::FiveToneDocumentOf(*app.State, window),
+                                                app.State->Language, app.Services.prompts);
+}
+
+std::unique_ptr<settings::FrmAlert> MakeFrmAlert(ShellApp& app) {
+    config::AppState& state = *app.State;
+    config::SignalRecord& signal = state.CurConfig.Signal;
+    return std::make_unique<settings::FrmAlert>(signal.Alert, signal.Dtmf, signal.FiveTone,
+                                                state.ChannelTable,
+                                                state.CurConfig.ChannelCount, state.Language);
+}
+
+// Each settings dialog edits its block of the current data.
 void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
-    app.Commands.connect(Command::FunctionSettings, [&app] {
-        config::RadioConfig& config = app.State->CurConfig;
-        settings::FrmOption dialog(config.Signal.Option, config.BeepVolume,
-                                   config.ExternalSpeaker, app.State->Language, app.Codec);
-        app.Services.prompts.runModal(dialog);
-    });
-    app.Commands.connect(Command::Dtmf, [&app] {
-        settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
-                                 app.Services.prompts);
-        app.Services.prompts.runModal(dialog);
-    });
+    const auto opens = [&app](auto make) {
+        return [&app, make] { app.Services.prompts.runModal(*make()); };
+    };
+    app.Commands.connect(Command::FunctionSettings, opens([&app] { return MakeFrmOption(app); }));
+    app.Commands.connect(Command::Dtmf, opens([&app] { return MakeFrmDTMF(app); }));
     app.Commands.connect(Command::ScanSettings, [&app] {
         config::AppState& state = *app.State;
         channels::FrmScan dialog(state.CurConfig.Signal.Scan, state.ChannelTable,
                                  state.CurConfig.ChannelCount, state.Language);
         app.Services.prompts.runModal(dialog);
     });
-    app.Commands.connect(Command::AlertSettings, [&app] {
-        config::AppState& state = *app.State;
-        const config::SignalRecord& signal = state.CurConfig.Signal;
-        settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
-                                  state.ChannelTable, state.CurConfig.ChannelCount,
-                                  state.Language);
-        app.Services.prompts.runModal(dialog);
-    });
-    app.Commands.connect(Command::TwoTone, [&app, &window] {
-        settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
-        app.Services.prompts.runModal(dialog);
-    });
+    app.Commands.connect(Command::AlertSettings, opens([&app] { return MakeFrmAlert(app); }));
+    app.Commands.connect(Command::TwoTone,
+                         opens([&app, &window] { return MakeFrm2Tone(app, window); }));
     app.Commands.connect(Command::CommBook, [&app] {
         config::AppState& state = *app.State;
         settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
                                       app.Services.prompts, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
-    app.Commands.connect(Command::FiveTone, [&app, &window] {
-        fivetone::Frm5Tone dialog(fivetone::FiveToneDocumentOf(*app.State, window),
-                                  app.State->Language, app.Services.prompts);
-        app.Services.prompts.runModal(dialog);
-    });
+    app.Commands.connect(Command::FiveTone,
+                         opens([&app, &window] { return MakeFrm5Tone(app, window); }));
 }
 
 // The page commands and the tree's channel node go to the pane in place at the time.
