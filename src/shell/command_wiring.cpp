@@ -14,11 +14,11 @@
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/radio_commands.h"
+#include "shell/settings_editors.h"
 #include "shell/frmMain.h"
 #include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
 
-#include <memory>
 #include <utility>
 
 namespace shell {
@@ -36,38 +36,6 @@ void ConnectLinkDialogs(ShellApp& app) {
     app.Commands.connect(Command::PassWord, [&app] {
         radiolink::FrmPassWordPrompt(app.Services.prompts, app.State->Language).ask(app.Link);
     });
-}
-
-// The editors that the commands open and the printout loads hidden: one maker each, so
-// both see the same window on the same data. Each loads itself when built.
-std::unique_ptr<settings::FrmOption> MakeFrmOption(ShellApp& app) {
-    config::RadioConfig& config = app.State->CurConfig;
-    return std::make_unique<settings::FrmOption>(config.Signal.Option, config.BeepVolume,
-                                                 config.ExternalSpeaker, app.State->Language,
-                                                 app.Codec);
-}
-
-std::unique_ptr<settings::FrmDTMF> MakeFrmDTMF(ShellApp& app) {
-    return std::make_unique<settings::FrmDTMF>(app.State->CurConfig.Signal.Dtmf,
-                                               app.State->Language, app.Services.prompts);
-}
-
-std::unique_ptr<settings::Frm2Tone> MakeFrm2Tone(ShellApp& app, frmMain& window) {
-    return std::make_unique<settings::Frm2Tone>(*app.State, window, app.State->Language,
-                                                app.Codec);
-}
-
-std::unique_ptr<fivetone::Frm5Tone> MakeFrm5Tone(ShellApp& app, frmMain& window) {
-    return std::make_unique<fivetone::Frm5Tone>(fivetone::FiveToneDocumentOf(*app.State, window),
-                                                app.State->Language, app.Services.prompts);
-}
-
-std::unique_ptr<settings::FrmAlert> MakeFrmAlert(ShellApp& app) {
-    config::AppState& state = *app.State;
-    config::SignalRecord& signal = state.CurConfig.Signal;
-    return std::make_unique<settings::FrmAlert>(signal.Alert, signal.Dtmf, signal.FiveTone,
-                                                state.ChannelTable,
-                                                state.CurConfig.ChannelCount, state.Language);
 }
 
 // Each settings dialog edits its block of the current data.
