@@ -95,6 +95,8 @@ int BandwidthItem(int16_t bandwidth) {
     return bandwidth;
 }
 
+}  // namespace
+
 QString ToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t dcsInvert,
                  const GridVocabulary& words) {
     switch (type) {
@@ -123,8 +125,6 @@ QString OptSignalText(const ChannelRecord& channel, const GridVocabulary& words)
         return words.Off;
     }
 }
-
-}  // namespace
 
 const QStringList& CtcssToneTexts() {
     static const QStringList tones = [] {

@@ -59,6 +59,15 @@ struct GridVocabulary {
 // Every list and header in the language `lang` speaks.
 GridVocabulary BuildVocabulary(const LangLookup& lang);
 
+// A tone as the grid shows it: the CTCSS item (the first tone for an index outside the
+// list, the user-defined tone's text for 51), "D" with the DCS code and N or I (code 000
+// for one outside 0..511), or the off text for any other type.
+QString ToneText(int16_t type, int16_t ctcss, int16_t dcs, int16_t dcsInvert,
+                 const GridVocabulary& words);
+// The optional signalling as the grid shows it: "DTMF M<n>" (DtmfId + 1), "2tone <n>",
+// "5tone <n>", or the off text.
+QString OptSignalText(const ChannelRecord& channel, const GridVocabulary& words);
+
 // The 10 Hz units of a stored frequency text of nine plain digits, read straight from the
 // digits; nothing for any other text (empty, damaged), which FrequencyChecks reads.
 std::optional<int64_t> StoredFreqUnits(const FixedText<9>& stored);

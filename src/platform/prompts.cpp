@@ -1,8 +1,15 @@
 #include "platform/prompts.h"
 
+#include "platform/host_printer.h"
+
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <vector>
 
@@ -118,6 +125,24 @@ std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)
 
 int QtPrompts::runModal(QDialog& window) {
     return window.exec();
+}
+
+Answer QtPrompts::showPrinter(Printer& printer, PrinterDialog kind) {
+    auto* host = dynamic_cast<HostPrinter*>(&printer);
+    if (!host)
+        return Answer::Ok;
+    QPrinter& device = host->device();
+    if (kind == PrinterDialog::Setup) {
+        QPageSetupDialog dialog(&device, parent_);
+        return dialog.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+    }
+    if (QPrinterInfo::availablePrinters().isEmpty() && device.outputFileName().isEmpty()) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(QDir::home().filePath(QStringLiteral("ZT319KE.pdf")));
+    }
+    QPrintDialog dialog(&device, parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
 }
 
 }  // namespace platform

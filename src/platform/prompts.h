@@ -12,9 +12,15 @@ class QWidget;
 
 namespace platform {
 
+class Printer;
+
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Icon { None, Exclamation, Question, Information, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// The printer dialog before a print run, or the print setup form (the common dialog's
+// flag 64).
+enum class PrinterDialog { Print = 0, Setup = 64 };
 
 struct FileDialogRequest {
     QString title;
@@ -35,6 +41,13 @@ public:
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     // Shows the window modally and returns its result code when it closes.
     virtual int runModal(QDialog& window) = 0;
+    // Lets the user choose and set up `printer`: Ok to print on it, Cancel to print
+    // nothing. Prompts that cannot show a printer dialog answer Cancel.
+    virtual Answer showPrinter(Printer& printer, PrinterDialog kind) {
+        (void)printer;
+        (void)kind;
+        return Answer::Cancel;
+    }
 };
 
 // Converts "Name (*.ext)|*.ext|Other (*.o)|*.o" into Qt's "Name (*.ext);;Other (*.o)".
@@ -64,6 +77,9 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     int runModal(QDialog& window) override;
+    // The system's printer dialog or page set-up form; with no printer installed the
+    // printer dialog offers printing to a PDF file.
+    Answer showPrinter(Printer& printer, PrinterDialog kind) override;
 
 private:
     QWidget* parent_;

@@ -2,6 +2,7 @@
 
 #include "config/message_tables.h"
 #include "config/ui_language.h"
+#include "platform/printer.h"
 
 namespace print {
 namespace {
@@ -58,6 +59,16 @@ void InitPrintText(PrintTextTable& table) {
     table.OnOffText = {};
     table.OnOffText[1] = {QString(), QStringLiteral("OFF"), QStringLiteral("关")};
     table.OnOffText[2] = {QString(), QStringLiteral("ON"), QStringLiteral("开")};
+}
+
+QString PrintFailedText(const platform::PrintError& error, int16_t langIndex) {
+    using platform::PrintFault;
+    const config::BilingualText& reason = error.fault == PrintFault::CannotStart ? MsgPrintCannotStart
+                                          : error.fault == PrintFault::CannotStartPage
+                                              ? MsgPrintCannotStartPage
+                                              : MsgPrintCannotFinish;
+    const QString target = error.target.isEmpty() ? MsgThePrinter.text(langIndex) : error.target;
+    return MsgPrintFailed.text(langIndex).arg(reason.text(langIndex).arg(target));
 }
 
 }  // namespace print

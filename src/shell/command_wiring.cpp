@@ -6,6 +6,7 @@
 #include "link/FrmComSet.h"
 #include "link/FrmPassWord.h"
 #include "platform/prompts.h"
+#include "print/FrmPrintList.h"
 #include "settings/Frm2Tone.h"
 #include "settings/FrmCommuBook.h"
 #include "settings/FrmDTMF.h"
@@ -16,6 +17,7 @@
 #include "shell/radio_commands.h"
 #include "shell/settings_editors.h"
 #include "shell/frmMain.h"
+#include "shell/print_wiring.h"
 #include "settings/FrmAlert.h"
 #include "shell/shell_app.h"
 
@@ -82,7 +84,14 @@ void ConnectChannelEditor(ShellApp& app, frmMain& window) {
     if (!grid)
         return;
     QObject::connect(grid, &ChannelGrid::OpenChannelEditor, &window, [&app, &window] {
-        channels::FrmCHEdit dialog(*app.State, window, app.Services.prompts, app.Codec);
+        app.Services.prompts.runModal(*MakeChannelEditor(app, window));
+    });
+}
+
+// The print selection dialog runs the print itself.
+void ConnectPrinting(ShellApp& app, frmMain& window) {
+    app.Commands.connect(Command::FilePrint, [&app, &window] {
+        print::FrmPrintList dialog(app.PrintSelection, PrintContextOf(app, window));
         app.Services.prompts.runModal(dialog);
     });
 }
@@ -96,6 +105,7 @@ void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectChannelEditor(app, window);
+    ConnectPrinting(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
 

@@ -1,4 +1,5 @@
 // ZT319KE entry point.
+#include "platform/host_printer.h"
 #include "platform/port_catalogue.h"
 #include "platform/processes.h"
 #include "platform/prompts.h"
@@ -19,8 +20,9 @@ int main(int argc, char* argv[]) {
     platform::QtUserSettings userSettings;
     platform::HostProcesses processes;
     platform::HostPortCatalogue ports(platform::DefaultPortBindingsFile());
+    platform::HostPrinter printer;
     shell::ShellApp app(QCoreApplication::applicationDirPath(),
-                        {facts, prompts, userSettings, processes, ports});
+                        {facts, prompts, userSettings, processes, ports, printer});
     prompts.setLanguageSource([&app] { return int{app.State->Language.LangIndex}; });
     if (!shell::StartUp(app))
         return shell::kStartupFailedExitCode;

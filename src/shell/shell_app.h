@@ -6,6 +6,7 @@
 #include "link/comm_data.h"
 #include "link/link_session.h"
 #include "platform/text_codec.h"
+#include "print/print_selection.h"
 #include "print/print_text.h"
 #include "shell/commands.h"
 
@@ -14,6 +15,7 @@
 
 namespace platform {
 class PortCatalogue;
+class Printer;
 class Processes;
 class Prompts;
 class SystemFacts;
@@ -29,6 +31,7 @@ struct PlatformServices {
     platform::UserSettings& userSettings;
     platform::Processes& processes;
     const platform::PortCatalogue& ports;
+    platform::Printer& printer;
 };
 
 struct ShellApp {
@@ -45,6 +48,7 @@ struct ShellApp {
     platform::TextCodec Codec;
     channels::BatchItemFlags BatchItemFlags{};
     print::PrintTextTable PrintTexts;
+    print::PrintSelection PrintSelection;
     // Handlers of the commands that the main window does not carry out itself.
     CommandRegistry Commands;
 

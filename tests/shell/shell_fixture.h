@@ -5,6 +5,7 @@
 #include "shell/shell_app.h"
 #include "support/fake_platform.h"
 #include "support/fake_ports.h"
+#include "support/recording_printer.h"
 #include "support/scripted_prompts.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
 
     shell::ShellApp& makeApp() {
         app = std::make_unique<shell::ShellApp>(
-            dir.path(), shell::PlatformServices{facts, prompts, userSettings, processes, ports});
+            dir.path(), shell::PlatformServices{facts, prompts, userSettings, processes, ports, printer});
         return *app;
     }
 
@@ -58,6 +59,7 @@ protected:
     platform::MemoryUserSettings userSettings;
     testing_support::RecordingProcesses processes;
     testing_support::FakePortCatalogue ports;
+    testing_support::RecordingPrinter printer;
     std::unique_ptr<shell::ShellApp> app;
 };
 

@@ -10,6 +10,8 @@
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
+#include "print/FrmPrintList.h"
+#include "print/print_text.h"
 #include "settings/Frm2Tone.h"
 #include "settings/FrmAlert.h"
 #include "settings/FrmCommuBook.h"
@@ -25,6 +27,7 @@
 #include "platform/numbers.h"
 #include "shell_language_fixture.h"
 #include "support/link_fixture.h"
+#include "support/recording_printer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -149,6 +152,17 @@ const WindowCase kWindows[] = {
      [](LinkFixture& f, auto& lang) {
          return std::make_unique<fivetone::Frm5ToneDefTS>(f.state->SignalWork.FiveTone.UserToneStandard,
                                                           lang);
+     }},
+    {"FrmPrintList",
+     [](LinkFixture& f, auto& lang) {
+         static testing_support::RecordingPrinter printer;
+         static print::PrintTextTable texts;
+         static print::PrintSelection selection;
+         print::InitPrintText(texts);
+         f.state->Language = lang;
+         return std::make_unique<print::FrmPrintList>(
+             selection, print::PrintContext{printer, f.prompts, f.facts, *f.state, f.comm->Info,
+                                            f.text, texts, {}});
      }},
 };
 

@@ -66,4 +66,18 @@ int ScriptedPrompts::runModal(QDialog& window) {
     return interact(window);
 }
 
+Answer ScriptedPrompts::showPrinter(platform::Printer&, platform::PrinterDialog kind) {
+    ShownPrompt prompt;
+    prompt.kind = ShownPrompt::Kind::Printer;
+    prompt.printerDialog = kind;
+    shown_.push_back(prompt);
+    if (printerAnswers_.empty()) {
+        ADD_FAILURE() << "unscripted printer dialog";
+        return Answer::Cancel;
+    }
+    const Answer a = printerAnswers_.front();
+    printerAnswers_.pop_front();
+    return a;
+}
+
 }  // namespace testing_support

@@ -12,7 +12,7 @@
 namespace testing_support {
 
 struct ShownPrompt {
-    enum class Kind { MessageBox, OpenFile, SaveFile, Modal };
+    enum class Kind { MessageBox, OpenFile, SaveFile, Modal, Printer };
     Kind kind = Kind::MessageBox;
     QString text;   // message text, or the dialog's title / window's object name
     QString title;
@@ -20,6 +20,7 @@ struct ShownPrompt {
     platform::Icon icon = platform::Icon::None;
     QString filter;        // file dialogs
     QString proposedName;  // file dialogs
+    platform::PrinterDialog printerDialog = platform::PrinterDialog::Print;  // printer dialogs
 };
 
 class ScriptedPrompts : public platform::Prompts {
@@ -31,6 +32,8 @@ public:
     void chooseFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
     // Runs `interact` on the window instead of a modal loop; its return is the result code.
     void runWindow(std::function<int(QDialog&)> interact) { windows_.push_back(std::move(interact)); }
+    // The answer of the next printer dialog (Ok or Cancel).
+    void answerPrinter(platform::Answer answer) { printerAnswers_.push_back(answer); }
     // Lets message boxes whose only button is OK pass without a scripted answer.
     void acknowledgeOkBoxes(bool on = true) { acknowledgeOk_ = on; }
 
@@ -38,13 +41,16 @@ public:
     std::vector<QString> messageTexts() const;
     void clear() { shown_.clear(); }
     // True when every scripted answer was used.
-    bool exhausted() const { return answers_.empty() && files_.empty() && windows_.empty(); }
+    bool exhausted() const {
+        return answers_.empty() && files_.empty() && windows_.empty() && printerAnswers_.empty();
+    }
 
     platform::Answer messageBox(const QString& text, const QString& title,
                                 platform::Buttons buttons, platform::Icon icon) override;
     std::optional<QString> openFileName(const platform::FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const platform::FileDialogRequest& request) override;
     int runModal(QDialog& window) override;
+    platform::Answer showPrinter(platform::Printer& printer, platform::PrinterDialog kind) override;
 
 private:
     std::optional<QString> nextFile(ShownPrompt prompt);
@@ -52,6 +58,7 @@ private:
     std::deque<platform::Answer> answers_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::function<int(QDialog&)>> windows_;
+    std::deque<platform::Answer> printerAnswers_;
     std::vector<ShownPrompt> shown_;
     bool acknowledgeOk_ = false;
 };

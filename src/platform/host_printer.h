@@ -1,0 +1,67 @@
+#pragma once
+// The system printer: a QPainter on one QPrinter that lives as long as the program, so the
+// printer and the page set up in the dialogs stay chosen between print runs.
+//
+// The face is Liberation Sans, with Noto Sans CJK SC for the characters it lacks; a line is
+// the ascent plus descent of the first face. Pages are begun lazily: the job starts with the
+// first text drawn and a NewPage takes effect at the next one, so a document ending on a
+// NewPage has no empty last page and a run that draws nothing leaves no job or file.
+//
+// A PDF is written under a temporary name beside its target and takes the target's name
+// only when the document is complete; an aborted or failed document leaves the target as
+// it was.
+//
+// The fixed-layout pages need 801 pt of printable height (see kLayoutHeight); a shorter
+// page is drawn scaled down as a whole, so that no row runs under the footer.
+#include "platform/printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+class HostPrinter : public Printer {
+public:
+    HostPrinter();
+    ~HostPrinter() override;
+
+    // The printer the dialogs set up.
+    QPrinter& device() { return *printer_; }
+    // How much the pages are drawn smaller than their twips: 1 when the page is tall enough.
+    double PageScale() const;
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    double TextWidth(const QString& text) const override;
+
+protected:
+    double LineHeight() const override;
+    void DrawText(const QString& text) override;
+    void PageEnded() override;
+    void DocumentEnded() override;
+    void DocumentAborted() override;
+
+private:
+    QFont FontAt(double points) const;
+    const QFontMetricsF& Metrics() const;
+    double TwipsPerDevicePixel() const;
+    void BeginJob();
+    // Ends the painter and gives the printer back its target; the temporary file stays.
+    void CloseJob();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pagePending_ = false;
+    QString target_;     // the PDF the user chose, while a job writes its temporary file
+    QString temporary_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable double metricsSize_ = 0;
+    mutable bool metricsBold_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+// The host printer writing PDF files: pages as the run ends them, text that extracts,
+// nothing left by a failed run, and short pages drawn small enough to stay above the
+// footer. Read back with poppler's pdfinfo and pdftotext.
+#include "print_fixture.h"
+
+#include "platform/host_printer.h"
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+using print_testing::PrintFixture;
+
+class PdfTest : public PrintFixture {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+        PrintFixture::SetUp();
+        ASSERT_TRUE(out.isValid());
+    }
+
+    QString pdf() const { return out.path() + QStringLiteral("/print.pdf"); }
+
+    void setPaper(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
+        host.device().setPageSize(QPageSize(paper));
+        host.device().setPageOrientation(orientation);
+    }
+
+    void printToPdf(std::initializer_list<int> flags,
+                    const print::SectionTable& sections = print::StandardSections()) {
+        host.device().setOutputFormat(QPrinter::PdfFormat);
+        host.device().setOutputFileName(pdf());
+        selection.Flags = {};
+        for (int flag : flags)
+            selection.Flags[flag] = 1;
+        const print::PrintContext base = context();
+        const print::PrintContext onHost{host,        prompts,    facts,       base.state,
+                                         base.info,   base.codec, base.texts,  base.makers};
+        prompts.answerPrinter(platform::Answer::Ok);
+        print::PrintSelected(selection, platform::PrinterDialog::Print, onHost, sections);
+    }
+
+    static QString tool(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    int pages() {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(tool("pdfinfo", {pdf()}));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    QString text() { return tool("pdftotext", {pdf(), QStringLiteral("-")}); }
+    QStringList filesInOut() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir out;
+    platform::HostPrinter host;
+};
+
+TEST_F(PdfTest, ChannelsBookAndInformationMakeFourPagesWithTextThatExtracts) {
+    useChinese();
+    addChannels(6);
+    printToPdf({0, 7, 8});
+    EXPECT_EQ(selection.PrintDone, 1);
+    EXPECT_EQ(pages(), 4);
+    const QString extracted = text();
+    EXPECT_TRUE(extracted.contains(QStringLiteral("对讲机编程信息")));
+    EXPECT_TRUE(extracted.contains(QStringLiteral("通信簿")));
+    EXPECT_TRUE(extracted.contains(QRegularExpression(QStringLiteral("-\\s*4\\s*-"))));
+    EXPECT_EQ(filesInOut(), QStringList{QStringLiteral("print.pdf")});
+}
+
+TEST_F(PdfTest, ARunThatDrawsNothingWritesNoFile) {
+    printToPdf({1, 2});
+    EXPECT_EQ(selection.PrintDone, 1);
+    EXPECT_TRUE(filesInOut().isEmpty());
+}
+
+TEST_F(PdfTest, AnUnwritableTargetLeavesNothingAndSaysWhere) {
+    prompts.acknowledgeOkBoxes();
+    host.device().setOutputFormat(QPrinter::PdfFormat);
+    const QString target = out.path() + QStringLiteral("/missing/print.pdf");
+    host.device().setOutputFileName(target);
+    selection.Flags = {};
+    selection.Flags[7] = 1;
+    const print::PrintContext base = context();
+    prompts.answerPrinter(platform::Answer::Ok);
+    print::PrintSelected(selection, platform::PrinterDialog::Print,
+                         {host, prompts, facts, base.state, base.info, base.codec, base.texts,
+                          base.makers});
+    EXPECT_EQ(selection.PrintDone, 0);
+    ASSERT_EQ(prompts.messageTexts().size(), 1u);
+    EXPECT_TRUE(prompts.messageTexts()[0].contains(target));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_EQ(host.device().outputFileName(), target);  // chosen again at the next run
+}
+
+TEST_F(PdfTest, AFailedRunLeavesAnExistingFileAsItWas) {
+    {
+        QFile existing(pdf());
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("earlier printout");
+    }
+    print::SectionTable sections = print::StandardSections();
+    sections[3] = [](print::PrintJob& job) {
+        job.page.PrintTitle();
+        throw platform::PrintError(platform::PrintFault::CannotStartPage, QStringLiteral("test"));
+    };
+    prompts.acknowledgeOkBoxes();
+    printToPdf({7, 3}, sections);
+    EXPECT_EQ(selection.PrintDone, 0);
+    QFile kept(pdf());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier printout"));
+    EXPECT_EQ(filesInOut(), QStringList{QStringLiteral("print.pdf")});
+}
+
+// A full channel page ends its last row where the footer's line begins; on a short page,
+// drawn at scale, it ends there too instead of running under the footer and off the paper.
+// (Poppler's word boxes come from the font's own bounds, a fraction of a point off the
+// line height.)
+TEST_F(PdfTest, ShortPagesAreDrawnSmallEnoughToKeepEveryRowAboveTheFooter) {
+    addChannels(5);
+    const struct {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        double scale;
+    } cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, 1.0},
+        {QPageSize::Letter, QPageLayout::Portrait, 0.964},
+        {QPageSize::A4, QPageLayout::Landscape, 0.718},
+    };
+    const QRegularExpression word(
+        QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        setPaper(c.paper, c.orientation);
+        EXPECT_NEAR(host.PageScale(), c.scale, 0.002);
+        printToPdf({0});
+        ASSERT_EQ(pages(), 1);
+        const QString boxes = tool("pdftotext", {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+        double footerTop = 0, lowestText = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            if (m.captured(3) == QLatin1String("1"))  // the footer "- 1 -"
+                footerTop = m.captured(1).toDouble();
+            else if (m.captured(3) != QLatin1String("-"))
+                lowestText = std::max(lowestText, m.captured(2).toDouble());
+        }
+        EXPECT_GT(footerTop, 0);
+        EXPECT_LT(lowestText, footerTop + 0.5);
+    }
+}
+
+}  // namespace
