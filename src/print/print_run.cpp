@@ -29,6 +29,8 @@ void ReportFailure(const PrintContext& context, const platform::PrintError& erro
 
 }  // namespace
 
+QString PrintJob::OnOff(int value) const { return context.texts.onOff(value, lang()); }
+
 std::unique_ptr<QDialog> LoadHidden(const EditorMaker& maker) {
     Q_ASSERT(maker);
     std::unique_ptr<QDialog> editor = maker();
