@@ -114,7 +114,8 @@ QString InsertRepeatDigits(const QString& code) {
 
 bool Is5ToneSelfIdCode(const QString& code, const QString& ownId) {
     const qsizetype length = code.size();
-    if (length < 10)
+    // A data call's message digits may end like the own ID; they are a message all the same.
+    if (length < 10 || code.startsWith(QLatin1String("E1")))
         return false;
     const auto sixthIsHexLetter = [&] { return isHexLetter(code.at(5)); };
 

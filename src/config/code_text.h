@@ -42,6 +42,7 @@ QString Encode5ToneRepeat(const QString& code, const QString& preceding);
 
 // True when the code ends with the radio's own 5-digit ID (as typed or repeat-encoded)
 // or with the marker "SelfID": 10 characters, or 11 / 12 with a sixth character A to F.
+// A data call (starting with "E1") never is, whatever its message digits.
 bool Is5ToneSelfIdCode(const QString& code, const QString& ownId);
 
 // Stored form of an own-ID code: repeat encoding without the "E1" exception; in a code of

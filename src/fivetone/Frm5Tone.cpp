@@ -7,6 +7,7 @@
 #include "fivetone/Frm5ToneDefTS.h"
 #include "fivetone/info_codes.h"
 #include "fivetone/tone_code_text.h"
+#include "fivetone/tone_grid.h"
 #include "fivetone/tone_standards.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
@@ -20,6 +21,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QColor>
@@ -54,7 +56,6 @@ constexpr int kCodeBoxWidth = 3600;
 constexpr int kTableWidth = 2700;
 constexpr int kLabelGap = 100;
 constexpr int kGridHeight = 2700;
-constexpr std::array<int, Frm5Tone::kGridCols> kGridColWidths = {400, 1200, 4300, 1600, 1800, 1050};
 
 // Caption keys (section OPTION) of Label1(1) to Label1(12); Label1(1) is OTHER 3004.
 constexpr std::array<const char*, Frm5Tone::kSettingCount> kLabel1Keys = {
@@ -130,6 +131,7 @@ Frm5Tone::Frm5Tone(FiveToneDocument document, const config::UiLanguage& language
 
 Frm5Tone::~Frm5Tone() {
     controls::UnhookTextMenu(Text2);
+    controls::UnhookTextMenu(toneGrid_->Text3());
     for (QLineEdit* box : Text4)
         controls::UnhookTextMenu(box);
 }
@@ -170,19 +172,14 @@ void Frm5Tone::buildControls() {
     Text1->setReadOnly(true);
     Text1->setFixedWidth(TwipsToPixels(kTableWidth));
 
-    MSHFlexGrid1 = new controls::GridControl(kGridRows, kGridCols, this);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    toneGrid_ = new ToneGrid(*this, document_.work.FiveTone.List,
+                             {.ownId = [this] { return Text2->text(); },
+                              .showStandardTable = [this](const QString& name) { ShowStandardTable(name); },
+                              .prompts = prompts_});
+    MSHFlexGrid1 = toneGrid_->Grid();
     MSHFlexGrid1->setFixedHeight(TwipsToPixels(kGridHeight));
-    // Wide enough for every column beside the vertical scroll bar.
-    int gridTwips = 0;
-    for (const int width : kGridColWidths)
-        gridTwips += width;
-    MSHFlexGrid1->setMinimumWidth(TwipsToPixels(gridTwips + 120) +
-                                  MSHFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                                  2 * MSHFlexGrid1->frameWidth());
-    // The grid's list editors float over their cell while it is edited.
-    Combo2 = Make<controls::GridListEditor>(MSHFlexGrid1->viewport(), QStringLiteral("Combo2"));
-    Combo3 = Make<controls::GridListEditor>(MSHFlexGrid1->viewport(), QStringLiteral("Combo3"));
+    Combo2 = toneGrid_->Combo2();
+    Combo3 = toneGrid_->Combo3();
 
     Command1 = Make<QPushButton>(this, QStringLiteral("Command1"));
     Command4 = Make<QPushButton>(this, QStringLiteral("Command4"));
@@ -296,6 +293,10 @@ void Frm5Tone::connectEvents() {
     controls::EnterMovesFocus(Check1);
     connect(Combo6, &QComboBox::activated, this, &Frm5Tone::Combo6_Click);
     controls::InstallInputFilter(Text2, {.accept = controls::DigitChar, .maxLength = 5});
+    controls::OnLostFocus(Text2, [this] { Text2_LostFocus(); });
+    connect(Command1, &QPushButton::clicked, this, &Frm5Tone::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::PttIdBegin); });
+    connect(Command3, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::PttIdEnd); });
     controls::InstallInputFilter(Text5, {.accept = controls::HexChar, .maxLength = 12});
     controls::InstallInputFilter(
         Text7, {.accept = controls::PrintableChar, .maxLength = 7, .clipboardKeys = true, .onEnter = [] {}});
@@ -306,19 +307,27 @@ void Frm5Tone::connectEvents() {
 
 void Frm5Tone::Form_Load() {
     controls::HookTextMenu(Text2);
+    controls::HookTextMenu(toneGrid_->Text3());
     for (QLineEdit* box : Text4)
         controls::HookTextMenu(box);
-    gridReady_ = false;
-    curTone5Row_ = curTone5Col_ = curInfoCodeID_ = 0;
-    Combo2->hide();
-    Combo3->hide();
+    curInfoCodeID_ = 0;
     InitCaptions();
     InitComboLists();
-    InitToneGrid();
+    QStringList headings;
+    for (const char* key : kGridHeadingKeys)
+        headings << config::LangSection(language_, QStringLiteral("OPTION"), QLatin1StringView(key));
+    toneGrid_->InitToneGrid(headings);
     document_.work = document_.current;
     decodeTime_ = document_.decodeTime;
     ShowDataToUI();
-    gridReady_ = true;
+    toneGrid_->setGridReady(true);
+}
+
+int Frm5Tone::CurTone5Row() const { return toneGrid_->CurTone5Row(); }
+int Frm5Tone::CurTone5Col() const { return toneGrid_->CurTone5Col(); }
+
+QString Frm5Tone::Mid5ToneNoE(const QString& rStr, int rStart, int rLen) {
+    return fivetone::Mid5ToneNoE(rStr, rStart, rLen);
 }
 
 void Frm5Tone::InitCaptions() {
@@ -380,19 +389,6 @@ void Frm5Tone::InitComboLists() {
     controls::FillCombo(Combo7[1], responseTexts_);
 }
 
-void Frm5Tone::InitToneGrid() {
-    MSHFlexGrid1->setFixedRows(1);
-    MSHFlexGrid1->setFixedCols(1);
-    MSHFlexGrid1->setRowHeight(0, 500);
-    for (int col = 0; col < kGridCols; ++col) {
-        MSHFlexGrid1->setColWidth(col, kGridColWidths[col]);
-        MSHFlexGrid1->setColAlignment(col, Qt::AlignCenter);
-        MSHFlexGrid1->setTextMatrix(
-            0, col, config::LangSection(language_, QStringLiteral("OPTION"), QLatin1StringView(kGridHeadingKeys[col])));
-        MSHFlexGrid1->setCellForeColor(0, col, QColor(0, 0, 155));
-    }
-}
-
 void Frm5Tone::ShowStandardTable(const QString& name) {
     const TableCaptions captions{config::LangSection(language_, "OPTION", "60085"),
                                  config::LangSection(language_, "OPTION", "60086"),
@@ -431,6 +427,8 @@ void Frm5Tone::ShowDataToUI() {
     ShowItem(Combo1[12], f.Setting21);
     Check1->setChecked(f.Setting23 != 0);
     ShowItem(Combo6, 0);
+    toneGrid_->ShowEntries({config::LangSection(language_, "OPTION", "60073"),
+                            config::LangSection(language_, "OPTION", "60084")});
     ShowPttIdCode(0, f.PttIdBegin);
     ShowPttIdCode(1, f.PttIdEnd);
 }
@@ -473,6 +471,16 @@ void Frm5Tone::SaveDataFromUI() {
         code.Standard = static_cast<uint8_t>(IndexOf(Combo4[i]));
         code.ToneMs = static_cast<uint8_t>(NumberOf(Combo5[i]));
     }
+    toneGrid_->CollectEntries();
+}
+
+void Frm5Tone::ReplaceSelfIDInCodes() {
+    config::FiveToneSettings& f = document_.work.FiveTone;
+    const QString newId = Text2->text();
+    for (config::ToneCode& entry : f.List)
+        ReplaceSelfIDInCode(entry, oldSelfID_, newId);
+    ReplaceSelfIDInCode(f.PttIdBegin, oldSelfID_, newId);
+    ReplaceSelfIDInCode(f.PttIdEnd, oldSelfID_, newId);
 }
 
 void Frm5Tone::Combo1_Click(int index) {
@@ -543,8 +551,49 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
     return problems.isEmpty();
 }
 
+void Frm5Tone::Text2_LostFocus() {
+    // Cancel always works, whatever the box holds.
+    const QWidget* next = QApplication::focusWidget();
+    if (next == CommandCancel)
+        return;
+    if (Text2->text().size() < 5) {
+        if (next == CommandOK)
+            return;  // OK refuses the ID with the same message; once is enough
+        prompts_.messageBox(config::LangSection(language_, "MSG", "900C"), config::kAppTitle.toString(),
+                            platform::Buttons::Ok, platform::Icon::Exclamation);
+        Text2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    config::FiveToneSettings& f = document_.work.FiveTone;
+    oldSelfID_ = FixedTextString(f.OwnId.raw());
+    f.OwnId.assign(Text2->text().toLatin1(), config::TextFill::SpaceFilled);
+    toneGrid_->CloseCodeEditor();
+    SaveDataFromUI();
+    ReplaceSelfIDInCodes();
+    ShowDataToUI();
+}
+
 void Frm5Tone::Text4_LostFocus(int index) {
     Text4[index]->setText(config::Format5ToneCode(Text4[index]->text(), Text2->text()));
+}
+
+void Frm5Tone::Command1_Click() {
+    toneGrid_->CloseCodeEditor();
+    OpenSpecialCall(SpecialCallTarget::ListEntry);
+}
+
+void Frm5Tone::OpenSpecialCall(SpecialCallTarget target) {
+    FrmSpecial dialog(document_.work.FiveTone, target, *this, language_, prompts_, this);
+    prompts_.runModal(dialog);
+}
+
+int Frm5Tone::GridRow() const { return MSHFlexGrid1->Row(); }
+int Frm5Tone::GridCols() const { return MSHFlexGrid1->Cols(); }
+void Frm5Tone::setGridTextArray(int index, const QString& text) { MSHFlexGrid1->setTextArray(index, text); }
+QString Frm5Tone::OwnIdText() const { return Text2->text(); }
+void Frm5Tone::setPttIdText(int index, const QString& text) {
+    if (index >= 0 && index < 2)
+        Text4[index]->setText(text);
 }
 
 void Frm5Tone::Command4_Click() {
@@ -560,6 +609,7 @@ void Frm5Tone::CommandOK_Click() {
         Text2->setFocus();
         return;
     }
+    toneGrid_->SaveGridCell(toneGrid_->CurTone5Row(), toneGrid_->CurTone5Col());
     SaveDataFromUI();
     if (curInfoCodeID_ > 0)
         SaveInfoCode(curInfoCodeID_);

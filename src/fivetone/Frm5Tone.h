@@ -8,7 +8,9 @@
 // beside it. Loading repairs only the copy, so a hidden load (the printout) changes
 // nothing. OK checks the own ID and the info codes, then stores the whole block and the
 // decode time and repairs the references to code-list entries; Cancel drops the copy.
+#include "fivetone/FrmSpecial.h"
 #include "fivetone/five_tone_document.h"
+#include "fivetone/special_call.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -36,7 +38,11 @@ class GridListEditor;
 
 namespace fivetone {
 
-class Frm5Tone : public QDialog {
+class ToneGrid;
+
+// The special-call composer reaches the code list's grid, the own ID and the PTT-ID boxes
+// through SpecialCallHost.
+class Frm5Tone : public QDialog, private SpecialCallHost {
     Q_OBJECT
 public:
     // Label1 and Combo1 run to 12; Combo1(0) does not exist, Label1(0) names Text2.
@@ -52,11 +58,9 @@ public:
     // current block and shown. Stores nothing in the current configuration.
     void Form_Load();
 
-    // The grid cell being edited, 0 when none.
-    int CurTone5Row() const { return curTone5Row_; }
-    void SetCurTone5Row(int row) { curTone5Row_ = row; }
-    int CurTone5Col() const { return curTone5Col_; }
-    void SetCurTone5Col(int col) { curTone5Col_ = col; }
+    // The grid cell being edited or edited last; row 0 when none.
+    int CurTone5Row() const;
+    int CurTone5Col() const;
     // The number 1..16 of the info code shown; 0 before the first one is shown.
     int CurInfoCodeID() const { return curInfoCodeID_; }
     void SetCurInfoCodeID(int id) { curInfoCodeID_ = id; }
@@ -65,6 +69,8 @@ public:
     void SaveInfoCode(int rID);
     // Shows the info code of the number list's choice in the frame.
     void ShowInfoCode();
+    // Characters of a stored code with its repeat tones written out (tone_code_text.h).
+    static QString Mid5ToneNoE(const QString& rStr, int rStart, int rLen);
     // True when the kill, stun and waken codes fit together and fit the own ID; otherwise
     // shows what is wrong, one message each.
     bool IsInfoKillStunWakenOK();
@@ -95,17 +101,28 @@ private:
     void connectEvents();
     void InitCaptions();
     void InitComboLists();
-    void InitToneGrid();
     void ShowStandardTable(const QString& name);
     void ShowDataToUI();
     void SaveDataFromUI();
     void ShowPttIdCode(int index, config::ToneCode& code);
+    // Rewrites the codes that carry the own ID held before, in the list and both PTT-ID codes.
+    void ReplaceSelfIDInCodes();
+    void OpenSpecialCall(SpecialCallTarget target);
+
+    // SpecialCallHost
+    int GridRow() const override;
+    int GridCols() const override;
+    void setGridTextArray(int index, const QString& text) override;
+    QString OwnIdText() const override;
+    void setPttIdText(int index, const QString& text) override;
 
     void Combo1_Click(int index);
     void Combo4_Click(int index);
     void Combo6_Click();
     void Combo7_Click(int index);
+    void Text2_LostFocus();
     void Text4_LostFocus(int index);
+    void Command1_Click();
     void Command4_Click();
     void CommandOK_Click();
 
@@ -113,10 +130,8 @@ private:
     const config::UiLanguage& language_;
     platform::Prompts& prompts_;
     uint8_t decodeTime_ = 0;  // edited beside the working copy, stored with it at OK
-    int curTone5Row_ = 0;
-    int curTone5Col_ = 0;
     int curInfoCodeID_ = 0;
-    bool gridReady_ = false;
+    QString oldSelfID_;  // the own ID before the last accepted entry in its box
     QStringList responseTexts_;
     QString standardTable_;
 
@@ -133,6 +148,7 @@ private:
     QLineEdit* Text5 = nullptr;
     QLineEdit* Text7 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
+    ToneGrid* toneGrid_ = nullptr;
     platform::controls::GridControl* MSHFlexGrid1 = nullptr;
     platform::controls::GridListEditor* Combo2 = nullptr;
     platform::controls::GridListEditor* Combo3 = nullptr;

@@ -122,6 +122,11 @@ TEST(CodeText, OwnIdCodes) {
         {"112239SelfID", "", false, "1E2E39SelfID"},
         {"1122SelfID", "", false, "1E2ESelfID"},       // marker at 10 characters: not own-ID
         {"123456789", "56789", false, "123456789"},     // shorter than 10
+        // A data call is never an own-ID code, even when its message digits end like one:
+        // E1E2345E37 (to 12345, message "7") keeps its message under own ID 45537.
+        {"E1E2345E37", "45537", false, "E1E2345E37"},
+        {"E1234SelfID", "", false, "E1234SelfID"},
+        {"E2E2345E37", "45537", true, "E2E2345E37"},  // only "E1" marks a data call
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Is5ToneSelfIdCode(c.code, c.ownId), c.selfId) << c.code.toStdString();

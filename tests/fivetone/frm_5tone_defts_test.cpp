@@ -77,6 +77,7 @@ TEST_F(DefTSTest, CancelKeepsTheFrequencies) {
 
 TEST_F(DefTSTest, TheEditorShowsItsOwnStandardAfterTheDialog) {
     fiveTone().OwnStandard = 15;
+    setOwnId("12345");  // leaving the own-ID box for the button then passes its check
     auto window = open();
     ChooseText(*window, "Combo4_0", "EIA");  // another table in the box
     doc.prompts.runWindow([](QDialog& dialog) {

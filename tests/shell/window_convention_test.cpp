@@ -6,6 +6,7 @@
 #include "channels/FrmScan.h"
 #include "fivetone/Frm5Tone.h"
 #include "fivetone/Frm5ToneDefTS.h"
+#include "fivetone/FrmSpecial.h"
 #include "link/FrmComSet.h"
 #include "link/FrmEMG.h"
 #include "link/FrmPassWord.h"
@@ -63,6 +64,15 @@ struct WindowCase {
 };
 
 void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
+
+// The 5-tone editor as the special-call composer sees it, with an empty code list grid.
+struct SpecialCallHostStub : fivetone::SpecialCallHost {
+    int GridRow() const override { return 100; }
+    int GridCols() const override { return 6; }
+    void setGridTextArray(int, const QString&) override {}
+    QString OwnIdText() const override { return QStringLiteral("12345"); }
+    void setPttIdText(int, const QString&) override {}
+};
 
 const WindowCase kWindows[] = {
     {"frmAbout", [](auto&, auto& lang) { return std::make_unique<shell::frmAbout>(lang); }},
@@ -163,6 +173,13 @@ const WindowCase kWindows[] = {
          return std::make_unique<print::FrmPrintList>(
              selection, print::PrintContext{printer, f.prompts, f.facts, *f.state, f.comm->Info,
                                             f.text, texts, {}});
+     }},
+    {"FrmSpecial",
+     [](LinkFixture& f, auto& lang) {
+         static SpecialCallHostStub host;
+         return std::make_unique<fivetone::FrmSpecial>(f.state->SignalWork.FiveTone,
+                                                       fivetone::SpecialCallTarget::ListEntry, host, lang,
+                                                       f.prompts);
      }},
 };
 

@@ -1,0 +1,269 @@
+// The 5-tone code list in the editor's grid: showing the list, the floating editors and
+// what each commits, the keys that move between cells, the special-call reset, scrolling,
+// and the own-ID box that rewrites the codes carrying the own ID.
+#include "config/code_text.h"
+#include "five_tone_fixture.h"
+#include "platform/controls/grid_control.h"
+#include "platform/controls/grid_list_editor.h"
+
+#include <QAbstractSlider>
+#include <QScrollBar>
+
+namespace {
+
+using namespace fivetone_testing;
+using platform::controls::GridControl;
+using platform::controls::GridListEditor;
+
+constexpr int kCcir1 = 6;
+constexpr int kEia = 14;
+
+class ToneGridTest : public FiveToneTest {
+protected:
+    ToneGridTest() { setOwnId("67890"); }
+
+    void store(int k, const char* code, uint8_t standard = 0, uint8_t toneMs = 70, const char* name = "") {
+        config::ToneCode& entry = fiveTone().List[static_cast<std::size_t>(k)];
+        entry.Flag = 0;
+        entry.Code.assign(code, config::TextFill::SpaceFilled);
+        entry.Length = static_cast<uint8_t>(qstrlen(code));
+        entry.Standard = standard;
+        entry.ToneMs = toneMs;
+        entry.Name.assign(name, config::TextFill::SpaceFilled);
+    }
+
+    static GridControl* Grid(QWidget& window) { return Find<GridControl>(window, "MSHFlexGrid1"); }
+    static QString Cell(QWidget& window, int row, int col) { return Grid(window)->TextMatrix(row, col); }
+    // The floating editors that are shown.
+    static QStringList OpenEditors(QWidget& window) {
+        QStringList open;
+        for (const char* name : {"Text3", "Combo2", "Combo3", "Text6"})
+            if (!Find<QWidget>(window, name)->isHidden())
+                open << name;
+        return open;
+    }
+    // Enters a cell as a click does: the grid takes the focus, then the cell becomes current.
+    static void Enter(QWidget& window, int row, int col) {
+        Grid(window)->setFocus(Qt::MouseFocusReason);
+        Grid(window)->setCell(row, col);
+    }
+    // Presses Enter in the editor that has the focus.
+    static void PressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    static void TypeCode(QWidget& window, const QString& text) {
+        QLineEdit* box = Find(window, "Text3");
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static void UserScrolls(QWidget& window) {
+        Grid(window)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    }
+    static void ChooseStandard(QWidget& window, int index) { Choose(window, "Combo2", index); }
+
+    // Entry k of the working copy the open window edits.
+    config::ToneCode& stored(int k) { return doc.state->SignalWork.FiveTone.List[static_cast<std::size_t>(k)]; }
+    QString storedCode(int k) { return QString::fromLatin1(config::CutAtNul(stored(k).Code.raw())); }
+};
+
+TEST_F(ToneGridTest, TheLoadShowsEveryEntryWithItsKindAndRepairsTheCopyOnly) {
+    store(0, "123", kCcir1, 100, "BASE");
+    fiveTone().List[0].Length = 5;
+    store(3, "E1E2345E4849", 2, 200);  // tone length outside 30..100
+    store(4, "12345A67890");
+    store(5, "E6E7890");
+    fiveTone().List[6].Standard = 40;  // an empty entry with a standard outside the list
+    const QByteArray before = currentBytes();
+    auto window = load();
+    GridControl* grid = Grid(*window);
+    EXPECT_EQ(grid->Rows(), 101);
+    EXPECT_EQ(grid->Cols(), 6);
+    EXPECT_EQ(grid->FixedCols(), 2);
+    const QStringList row1 = {"0", "", "123EE", "CCIR1", "100", "BASE"};
+    for (int col = 0; col < 6; ++col)
+        EXPECT_EQ(Cell(*window, 1, col), row1[col]) << col;
+    EXPECT_EQ(Cell(*window, 4, 1), "Data Call");
+    EXPECT_EQ(Cell(*window, 4, 2), "12345        Msg:HI");
+    EXPECT_EQ(Cell(*window, 4, 4), "70");
+    EXPECT_EQ(Cell(*window, 5, 1), "ANI");
+    EXPECT_EQ(Cell(*window, 5, 2), "12345A");
+    EXPECT_EQ(Cell(*window, 6, 1), "PTTID");
+    EXPECT_EQ(Cell(*window, 6, 2), "");
+    EXPECT_EQ(Cell(*window, 7, 3), "ZVEI1");
+    EXPECT_EQ(Cell(*window, 100, 0), "99");
+    EXPECT_EQ(Cell(*window, 0, 1), "Special Call");
+    EXPECT_EQ(grid->CellForeColor(0, 3), QColor(0, 0, 155));
+    EXPECT_EQ(grid->CellForeColor(50, 0), QColor(0, 0, 255));
+    // After the load: the last row is current, no editor is open and no cell is edited.
+    EXPECT_EQ(grid->Row(), 100);
+    EXPECT_EQ(window->CurTone5Row(), 0);
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+    EXPECT_EQ(currentBytes(), before);
+}
+
+TEST_F(ToneGridTest, EditorsCommitIntoTheEntryWhenTheCellIsLeft) {
+    store(1, "55", 3, 60, "OLD");
+    auto window = open();
+    Enter(*window, 1, 2);
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Text3"});
+    TypeCode(*window, "11111");
+    Enter(*window, 1, 5);
+    EXPECT_EQ(storedCode(0), "1E1E1");
+    EXPECT_EQ(stored(0).Length, 5);
+    EXPECT_EQ(stored(0).Flag, 0);
+    EXPECT_EQ(Cell(*window, 1, 2), "1E1E1");
+    // A name loses its trailing spaces.
+    QTest::keyClicks(Find(*window, "Text6"), "AB  ");
+    Enter(*window, 2, 2);
+    EXPECT_EQ(QString::fromLatin1(config::CutAtNul(stored(0).Name.raw())), "AB");
+    EXPECT_EQ(Cell(*window, 1, 5), "AB");
+    // An emptied code empties the entry and keeps the rest.
+    Find(*window, "Text3")->clear();
+    Enter(*window, 2, 4);
+    EXPECT_EQ(stored(1).Flag, 1);
+    EXPECT_EQ(stored(1).Length, 0);
+    EXPECT_EQ(stored(1).ToneMs, 60);
+    EXPECT_EQ(stored(1).Standard, 3);
+    // Hex digits only, lower case turned upper.
+    Enter(*window, 3, 2);
+    TypeCode(*window, "a1fG");
+    EXPECT_EQ(Find(*window, "Text3")->text(), "A1F");
+}
+
+TEST_F(ToneGridTest, StandardsGiveTheirToneLengthOnlyWhenChosen) {
+    store(4, "12345");
+    store(5, "22", kCcir1, 80);
+    auto window = open();
+    Enter(*window, 5, 3);
+    ChooseStandard(*window, kEia);
+    EXPECT_EQ(stored(4).ToneMs, 33);
+    EXPECT_EQ(Cell(*window, 5, 4), "33");
+    Enter(*window, 5, 2);
+    EXPECT_EQ(stored(4).Standard, kEia);
+    // Entering a CCIR1 row after EIA was shown keeps the row's own 80 ms.
+    Enter(*window, 6, 3);
+    EXPECT_EQ(List(*window, "Combo2")->currentText(), "CCIR1");
+    EXPECT_EQ(Cell(*window, 6, 4), "80");
+    ChooseStandard(*window, kCcir1);
+    EXPECT_EQ(stored(5).ToneMs, 100);
+    EXPECT_TRUE(window->Text1Text().contains("1981"));  // the CCIR1 table is shown
+}
+
+TEST_F(ToneGridTest, CellsOfEntriesWithoutACodeOpenNothingExceptForAPttIdCall) {
+    store(2, "E6E7890");
+    auto window = open();
+    Enter(*window, 1, 2);
+    Enter(*window, 1, 3);
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Text3"});
+    EXPECT_EQ(window->CurTone5Col(), 2);
+    Enter(*window, 3, 5);
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Text6"});
+}
+
+TEST_F(ToneGridTest, EnterLeadsFromCodeToStandardToToneLengthToTheNextCode) {
+    auto window = open();
+    Enter(*window, 1, 2);
+    TypeCode(*window, "123");
+    PressEnter();
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Combo2"});
+    PressEnter();
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Combo3"});
+    PressEnter();
+    EXPECT_EQ(Grid(*window)->Row(), 2);
+    EXPECT_EQ(Grid(*window)->Col(), 2);
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Text3"});
+    EXPECT_EQ(storedCode(0), "123");
+    // An empty code moves down the column, from the last row to the first.
+    Enter(*window, 100, 2);
+    PressEnter();
+    EXPECT_EQ(Grid(*window)->Row(), 1);
+    EXPECT_EQ(Grid(*window)->Col(), 2);
+    // Enter in a name goes to the next row's kind cell: committed, nothing open.
+    store(99, "12");
+    window = open();
+    Enter(*window, 100, 5);
+    QTest::keyClicks(Find(*window, "Text6"), "LAST");
+    PressEnter();
+    EXPECT_EQ(Grid(*window)->Row(), 1);
+    EXPECT_EQ(Grid(*window)->Col(), 1);
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+    EXPECT_EQ(Cell(*window, 100, 5), "LAST");
+}
+
+TEST_F(ToneGridTest, ASpecialCallIsResetOnlyByADoubleClickAndOk) {
+    store(2, "12345SelfID");
+    auto window = open();
+    Enter(*window, 3, 2);
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+    EXPECT_EQ(window->CurTone5Row(), 0);
+    doc.prompts.answer(platform::Answer::Cancel);
+    emit Grid(*window)->DblClick();
+    EXPECT_EQ(Cell(*window, 3, 1), "ANI");
+    doc.prompts.answer(platform::Answer::Ok);
+    emit Grid(*window)->DblClick();
+    EXPECT_EQ(doc.prompts.messageTexts().back(), "Reset Special Call of this channel,OK or Not?");
+    EXPECT_EQ(Cell(*window, 3, 1), "");
+    EXPECT_EQ(Cell(*window, 3, 2), "");
+    EXPECT_EQ(stored(2).Length, 0);
+    EXPECT_EQ(OpenEditors(*window), QStringList{"Text3"});
+    EXPECT_EQ(window->CurTone5Row(), 3);
+}
+
+TEST_F(ToneGridTest, AScrollCommitsAndHidesAndTheHiddenEditorIsNeverCommittedAgain) {
+    auto window = open();
+    Enter(*window, 2, 2);
+    TypeCode(*window, "777");
+    UserScrolls(*window);
+    EXPECT_EQ(storedCode(1), "7E7");
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+    Enter(*window, 2, 2);  // the same cell: nothing opens
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+
+    // A call composed into that entry meanwhile survives the next cell and OK.
+    doc.prompts.runWindow([](QDialog& composer) {
+        Choose(composer, "Combo1_1", 2);  // PTT-ID
+        Choose(composer, "Combo1_0", 1);
+        Click(composer, "CommandOK");
+        return composer.result();
+    });
+    Click(*window, "Command1");
+    Enter(*window, 5, 2);
+    EXPECT_TRUE(pressOk(*window));
+    EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().List[1].Code.raw())), "E6E7890");
+}
+
+TEST_F(ToneGridTest, TheOwnIdIsRefusedShortAndRewritesTheCodesAtFive) {
+    store(0, "12345A67890");
+    store(1, "E267890");
+    fiveTone().PttIdBegin.Code.assign("1234567890", config::TextFill::SpaceFilled);
+    fiveTone().PttIdBegin.Length = 10;
+    auto window = open();
+    QLineEdit* ownId = Find(*window, "Text2");
+    ownId->setFocus();
+    ownId->setText("5432");
+    doc.prompts.acknowledgeOkBoxes();
+    Find<QWidget>(*window, "Text4_1")->setFocus();
+    EXPECT_EQ(doc.prompts.messageTexts(), std::vector<QString>{"The own ID must have exactly 5 digits."});
+    EXPECT_EQ(QApplication::focusWidget(), ownId);
+    EXPECT_EQ(Cell(*window, 1, 2), "12345A");
+
+    ownId->setText("54321");
+    Find<QWidget>(*window, "Text4_1")->setFocus();
+    EXPECT_EQ(window->Text4Text(0), "1234554321");
+    EXPECT_EQ(Cell(*window, 1, 1), "ANI");
+    EXPECT_TRUE(pressOk(*window));
+    EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().List[0].Code.raw())), "12345A54321");
+    EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().List[1].Code.raw())), "E254321");
+    EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().PttIdBegin.Code.raw())), "12345E4321");
+}
+
+TEST_F(ToneGridTest, CancelClosesWhateverTheOwnIdHolds) {
+    auto window = open();
+    QLineEdit* ownId = Find(*window, "Text2");
+    ownId->setFocus();
+    ownId->setText("1234");
+    QTest::mouseClick(Find<QPushButton>(*window, "CommandCancel"), Qt::LeftButton);
+    EXPECT_TRUE(doc.prompts.messageTexts().empty());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_TRUE(window->isHidden());
+}
+
+}  // namespace
