@@ -41,9 +41,15 @@ QFont HostPrinter::FontAt(double points) const {
 }
 
 double HostPrinter::PageScale() const {
-    const double height = printer_->pageLayout().paintRect(QPageLayout::Point).height();
-    const double needed = LayoutHeightPoints(*printer_, FontAt(10));
-    return height >= needed ? 1.0 : height / needed;
+    const QPageLayout layout = printer_->pageLayout();
+    if (!scaledLayout_ || !scaledLayout_->isEquivalentTo(layout) ||
+        scaledLayout_->orientation() != layout.orientation()) {
+        const double height = layout.paintRect(QPageLayout::Point).height();
+        const double needed = LayoutHeightPoints(*printer_, FontAt(10));
+        scale_ = height >= needed ? 1.0 : height / needed;
+        scaledLayout_ = layout;
+    }
+    return scale_;
 }
 
 double HostPrinter::ScaleWidth() const {

@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QFontMetricsF>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ private:
     bool pagePending_ = false;
     QString target_;     // the PDF the user chose, while a job writes its temporary file
     QString temporary_;
+    // The scale of the page layout it was worked out for; the dialogs may change the layout.
+    mutable std::optional<QPageLayout> scaledLayout_;
+    mutable double scale_ = 1;
     mutable std::optional<QFontMetricsF> metrics_;
     mutable double metricsSize_ = 0;
     mutable bool metricsBold_ = false;

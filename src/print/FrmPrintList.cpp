@@ -9,9 +9,9 @@
 #include "print/print_text.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace print {
 namespace {
@@ -64,28 +64,23 @@ void FrmPrintList::BuildControls() {
     Command2 = button("Command2");
     Command1->setDefault(true);
 
-    auto* boxes = new QVBoxLayout;
-    boxes->setSpacing(10);
+    // The boxes make the rows; the three selection buttons stand beside the second to
+    // fourth, OK and Cancel beside the second last, as the window has always had them.
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(32, 24, 24, 24);
+    layout->setHorizontalSpacing(40);
+    int row = 0;
     for (int i : kShownBoxes)
-        boxes->addWidget(Check1[i]);
+        layout->addWidget(Check1[i], row++, 0);
     for (int i : kHiddenBoxes)
         Check1[i]->hide();
-
-    auto* actions = new QVBoxLayout;
-    actions->addSpacing(24);
+    row = 1;
     for (QPushButton* b : {CommandSelAll, CommandClrAll, CommandSet})
-        actions->addWidget(b);
-    actions->addStretch(1);
+        layout->addWidget(b, row++, 1);
     auto* answers = new QHBoxLayout;
     answers->addWidget(Command1);
     answers->addWidget(Command2);
-    actions->addLayout(answers);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(32, 24, 24, 24);
-    layout->setSpacing(32);
-    layout->addLayout(boxes);
-    layout->addLayout(actions);
+    layout->addLayout(answers, 6, 1);
     platform::controls::MakeFixedDialog(*this);
 
     connect(CommandSelAll, &QPushButton::clicked, this, [this] { SetAll(true); });

@@ -24,10 +24,12 @@ ControlReader::~ControlReader() {
 
 template <class Control>
 const Control* ControlReader::Find(const QString& name) {
-    const auto* control = window_.findChild<const Control*>(name);
-    if (!control && !missing_.contains(name))
+    auto at = found_.constFind(name);
+    if (at == found_.cend())
+        at = found_.insert(name, window_.findChild<const QWidget*>(name));
+    if (!*at && !missing_.contains(name))
         missing_ << name;
-    return control;
+    return qobject_cast<const Control*>(*at);
 }
 
 QString ControlReader::Caption(const QString& name) {

@@ -3,6 +3,7 @@
 // as the sections print an editor's captions and shown values. A name the window does not
 // hold reads as empty (0 for a value) and is remembered, so a test can show that every
 // control a section reads exists.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ private:
 
     const QWidget& window_;
     QStringList* unread_;
+    // Found controls by name: a section reads the same few controls for every record.
+    QHash<QString, const QWidget*> found_;
     QStringList missing_;
 };
 

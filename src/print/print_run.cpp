@@ -31,13 +31,6 @@ void ReportFailure(const PrintContext& context, const platform::PrintError& erro
 
 QString PrintJob::OnOff(int value) const { return context.texts.onOff(value, lang()); }
 
-std::unique_ptr<QDialog> LoadHidden(const EditorMaker& maker) {
-    Q_ASSERT(maker);
-    std::unique_ptr<QDialog> editor = maker();
-    editor->setVisible(false);
-    return editor;
-}
-
 void PrintSelected(PrintSelection& selection, platform::PrinterDialog kind,
                    const PrintContext& context, const SectionTable& sections) {
     selection.PrintDone = 1;

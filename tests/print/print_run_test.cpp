@@ -35,6 +35,15 @@ TEST_F(PrintRunTest, SectionsPrintInTheirFixedOrderWhateverTheFlags) {
     EXPECT_TRUE(prompts.messageTexts().empty());
 }
 
+TEST_F(PrintRunTest, HeaderShowsTheDocumentTheModelAndTheSystemsDateAndTime) {
+    std::vector<int> called;
+    state().ModelCode = QStringLiteral("WM319KE");  // another radio's code prints as it is
+    run({3}, StandIns(called));
+    EXPECT_EQ(printer.find(QStringLiteral("2026-12-12    12:00\r\n")).x, 8625);
+    EXPECT_EQ(printer.find(QStringLiteral("WM319KE")).y, 1870);
+    EXPECT_EQ(printer.find(QStringLiteral("new.dat\r\n")).x, 2875);
+}
+
 TEST_F(PrintRunTest, CancelInThePrinterDialogPrintsNothingAndSaysNothing) {
     std::vector<int> called;
     selection.Flags[0] = 1;
