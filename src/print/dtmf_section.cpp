@@ -2,7 +2,6 @@
 
 #include "print/control_reader.h"
 #include "print/print_run.h"
-#include "print/print_text.h"
 #include "settings/dtmf_codes.h"
 
 #include <QDialog>

@@ -3,7 +3,6 @@
 #include "platform/printer.h"
 #include "print/control_reader.h"
 #include "print/print_run.h"
-#include "print/print_text.h"
 #include "settings/two_tone_calls.h"
 
 #include <QDialog>
