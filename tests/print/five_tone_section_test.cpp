@@ -80,6 +80,7 @@ TEST_F(FiveToneSectionTest, AFullListContinuesOnPagesOfItsOwn) {
     run({6});
     EXPECT_EQ(printer.pagesPrinted(), 3);
     EXPECT_EQ(numbersOn(1, kFirstListRowY), range(0, 27));
+    EXPECT_EQ(RowAt(printer, 1, kFirstListRowY)[0], (std::pair<double, QString>{1150, "0"}));
     EXPECT_EQ(RowAt(printer, 2, kTitleY), (Cells{{575, "5Tone\r\n\r\n"}}));
     EXPECT_EQ(RowAt(printer, 2, kContinuedHeadingY)[0], (std::pair<double, QString>{1150, option("60053")}));
     EXPECT_EQ(numbersOn(2, kContinuedHeadingY + kLine), range(28, 81));
