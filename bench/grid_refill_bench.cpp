@@ -4,6 +4,7 @@
 #include "config/band_limits.h"
 #include "config/hyper_channels.h"
 #include "shell/ChannelGrid.h"
+#include "support/full_channel_table.h"
 #include "support/scripted_prompts.h"
 
 #include "qt_benchmark_main.h"
@@ -25,20 +26,7 @@ struct FullTable {
         config::InitHyperRanges(state->Hyper);
         state->Language.ProgramDir = QStringLiteral(ZT_PROGRAM_DIR);
         state->CurFileName = QStringLiteral("new.dat");
-        for (int n = 1; n <= config::kMaxChannels; ++n) {
-            config::ChannelRecord& c = state->ChannelTable[static_cast<std::size_t>(n - 1)];
-            c.Number = static_cast<int16_t>(config::kMaxChannels + 1 - n);  // reverse order
-            c.InUse = 1;
-            c.RxFreq.assign(QByteArray::number(14000000 + n * 1250).rightJustified(9, '0'));
-            c.TxOffset.assign("000060000");
-            c.ShiftDir = static_cast<int16_t>(n % 3);
-            c.Name.assign("CH");
-            c.RxToneType = static_cast<int16_t>(n % 3);
-            c.TxToneType = static_cast<int16_t>((n + 1) % 3);
-            c.RxDcs = static_cast<int16_t>(n % 512);
-            c.OptSignal = static_cast<int16_t>(n % 4);
-        }
-        state->CurConfig.ChannelCount = config::kMaxChannels;
+        testing_support::FillEveryChannel(*state);
         grid = std::make_unique<shell::ChannelGrid>(*state, prompts, platform::TextCodec());
         grid->resize(1400, 800);
         grid->show();

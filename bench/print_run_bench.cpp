@@ -21,6 +21,7 @@
 #include "support/populated_config.h"
 #include "support/recording_hooks.h"
 #include "support/recording_printer.h"
+#include "support/full_channel_table.h"
 #include "support/scripted_prompts.h"
 
 #include "qt_benchmark_main.h"
@@ -59,20 +60,7 @@ struct FullTable {
         config::SetLanguage(state->Language, config::kLangEnglish);
         state->CurFileName = QStringLiteral("new.dat");
         print::InitPrintText(texts);
-        for (int n = 1; n <= config::kMaxChannels; ++n) {
-            config::ChannelRecord& c = state->ChannelTable[static_cast<std::size_t>(n - 1)];
-            c.Number = static_cast<int16_t>(config::kMaxChannels + 1 - n);  // reverse order
-            c.InUse = 1;
-            c.RxFreq.assign(QByteArray::number(14000000 + n * 1250).rightJustified(9, '0'));
-            c.TxOffset.assign("000060000");
-            c.ShiftDir = static_cast<int16_t>(n % 3);
-            c.Name.assign("CH");
-            c.RxToneType = static_cast<int16_t>(n % 3);
-            c.TxToneType = static_cast<int16_t>((n + 1) % 3);
-            c.RxDcs = static_cast<int16_t>(n % 512);
-            c.OptSignal = static_cast<int16_t>(n % 4);
-        }
-        state->CurConfig.ChannelCount = config::kMaxChannels;
+        testing_support::FillEveryChannel(*state);
     }
 
     void print(platform::Printer& printer) {
