@@ -260,7 +260,7 @@ void ToneGrid::HideEditors() {
 
 void ToneGrid::MSHFlexGrid1_DblClick() {
     const int row = grid_->Row();
-    if (grid_->Col() != CodeCol || Cell(row, KindCol).isEmpty())
+    if (row < 1 || grid_->Col() != CodeCol || Cell(row, KindCol).isEmpty())
         return;
     const platform::Answer answer = services_.prompts.messageBox(
         QStringLiteral("Reset Special Call of this channel,OK or Not?"), config::kAppTitle.toString(),
