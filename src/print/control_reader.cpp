@@ -13,6 +13,10 @@
 
 namespace print {
 
+QString Indexed(const char* control, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1StringView(control)).arg(index);
+}
+
 ControlReader::~ControlReader() {
     if (unread_)
         *unread_ << missing_;
@@ -64,6 +68,11 @@ int ControlReader::Value(const QString& name) {
     default:
         return 0;
     }
+}
+
+int ControlReader::ListIndex(const QString& name) {
+    const auto* list = Find<QComboBox>(name);
+    return list ? list->currentIndex() : -1;
 }
 
 QString ControlReader::Item(const QString& name, int index) {

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace print {
 
+// The object name of a control of an indexed set: ("Label1", 2) gives "Label1_2".
+QString Indexed(const char* control, int index);
+
 class ControlReader {
 public:
     // `unread` (optional) receives the missing names when the reader goes.
@@ -26,6 +29,8 @@ public:
     QString Text(const QString& name);
     // A check box's value: 0 clear, 1 ticked, 2 greyed.
     int Value(const QString& name);
+    // The index of a list's shown item; -1 when it shows none.
+    int ListIndex(const QString& name);
     // Item `index` of a list; the empty text outside the list.
     QString Item(const QString& name, int index);
     // The caption of tab `index` of a tab control; empty outside its tabs.

@@ -29,6 +29,8 @@ void ReportFailure(const PrintContext& context, const platform::PrintError& erro
 
 }  // namespace
 
+QString PrintJob::OnOff(int value) const { return context.texts.onOff(value, lang()); }
+
 void PrintSelected(PrintSelection& selection, platform::PrinterDialog kind,
                    const PrintContext& context, const SectionTable& sections) {
     selection.PrintDone = 1;

@@ -54,6 +54,8 @@ struct PrintJob {
     PageFrame& page;
 
     int16_t lang() const { return page.langIndex(); }
+    // The OFF or ON text of a flag in the run's language; empty for any other value.
+    QString OnOff(int value) const;
 };
 
 using SectionPrinter = std::function<void(PrintJob&)>;

@@ -1,7 +1,12 @@
+#include "print/alert_section.h"
 #include "print/channel_section.h"
 #include "print/comm_book_section.h"
+#include "print/dtmf_section.h"
 #include "print/embedded_info_section.h"
+#include "print/five_tone_section.h"
+#include "print/option_section.h"
 #include "print/print_run.h"
+#include "print/two_tone_section.h"
 
 namespace print {
 
@@ -10,9 +15,13 @@ namespace print {
 SectionTable StandardSections() {
     SectionTable sections;
     sections[0] = Prt_UHFChannel;
+    sections[3] = Prt_Option;
+    sections[4] = Prt_DTMF;
+    sections[5] = Prt_2Tone;
+    sections[6] = Prt_5Tone;
     sections[7] = Prt_CommBook;
     sections[8] = Prt_EMG;
-    // 3 function settings, 4 DTMF, 5 2-tone, 6 5-tone, 9 alert: their sections go here.
+    sections[9] = Prt_Alert;
     return sections;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/channel_pane.h"
 #include "shell/document_radio_wiring.h"
 #include "shell/radio_commands.h"
+#include "shell/settings_editors.h"
 #include "shell/frmMain.h"
 #include "shell/print_wiring.h"
 #include "settings/FrmAlert.h"
@@ -39,48 +40,30 @@ void ConnectLinkDialogs(ShellApp& app) {
     });
 }
 
-// The settings dialogs load themselves when built; each edits its block of the current data.
+// Each settings dialog edits its block of the current data.
 void ConnectSettingsDialogs(ShellApp& app, frmMain& window) {
-    app.Commands.connect(Command::FunctionSettings, [&app] {
-        config::RadioConfig& config = app.State->CurConfig;
-        settings::FrmOption dialog(config.Signal.Option, config.BeepVolume,
-                                   config.ExternalSpeaker, app.State->Language, app.Codec);
-        app.Services.prompts.runModal(dialog);
-    });
-    app.Commands.connect(Command::Dtmf, [&app] {
-        settings::FrmDTMF dialog(app.State->CurConfig.Signal.Dtmf, app.State->Language,
-                                 app.Services.prompts);
-        app.Services.prompts.runModal(dialog);
-    });
+    const auto opens = [&app](auto make) {
+        return [&app, make] { app.Services.prompts.runModal(*make()); };
+    };
+    app.Commands.connect(Command::FunctionSettings, opens([&app] { return MakeFrmOption(app); }));
+    app.Commands.connect(Command::Dtmf, opens([&app] { return MakeFrmDTMF(app); }));
     app.Commands.connect(Command::ScanSettings, [&app] {
         config::AppState& state = *app.State;
         channels::FrmScan dialog(state.CurConfig.Signal.Scan, state.ChannelTable,
                                  state.CurConfig.ChannelCount, state.Language);
         app.Services.prompts.runModal(dialog);
     });
-    app.Commands.connect(Command::AlertSettings, [&app] {
-        config::AppState& state = *app.State;
-        const config::SignalRecord& signal = state.CurConfig.Signal;
-        settings::FrmAlert dialog(state.CurConfig.Signal.Alert, signal.Dtmf, signal.FiveTone,
-                                  state.ChannelTable, state.CurConfig.ChannelCount,
-                                  state.Language);
-        app.Services.prompts.runModal(dialog);
-    });
-    app.Commands.connect(Command::TwoTone, [&app, &window] {
-        settings::Frm2Tone dialog(*app.State, window, app.State->Language, app.Codec);
-        app.Services.prompts.runModal(dialog);
-    });
+    app.Commands.connect(Command::AlertSettings, opens([&app] { return MakeFrmAlert(app); }));
+    app.Commands.connect(Command::TwoTone,
+                         opens([&app, &window] { return MakeFrm2Tone(app, window); }));
     app.Commands.connect(Command::CommBook, [&app] {
         config::AppState& state = *app.State;
         settings::FrmCommuBook dialog(state.CurConfig, state.CurBookFileName, state.Language,
                                       app.Services.prompts, app.Codec);
         app.Services.prompts.runModal(dialog);
     });
-    app.Commands.connect(Command::FiveTone, [&app, &window] {
-        fivetone::Frm5Tone dialog(fivetone::FiveToneDocumentOf(*app.State, window),
-                                  app.State->Language, app.Services.prompts);
-        app.Services.prompts.runModal(dialog);
-    });
+    app.Commands.connect(Command::FiveTone,
+                         opens([&app, &window] { return MakeFrm5Tone(app, window); }));
 }
 
 // The page commands and the tree's channel node go to the pane in place at the time.

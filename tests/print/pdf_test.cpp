@@ -5,6 +5,7 @@
 
 #include "platform/host_printer.h"
 #include "platform/printer.h"
+#include "support/populated_config.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <random>
 
 namespace {
 
@@ -157,6 +159,37 @@ TEST_F(PdfTest, ShortPagesAreDrawnSmallEnoughToKeepEveryRowAboveTheFooter) {
         }
         EXPECT_GT(footerTop, 0);
         EXPECT_LT(lowestText, footerTop + 0.5);
+    }
+}
+
+// Every section of a fully populated configuration, in both languages: the last page is the
+// alert's, and the editors' words come out as text.
+TEST_F(PdfTest, SelectAllOfAPopulatedConfigurationEndsOnItsLastSectionsPage) {
+    std::mt19937 rng(32);
+    testing_support::FillConfigForImage(state(), rng, testing_support::Population::Everything);
+    for (config::ToneCode& code : state().CurConfig.Signal.FiveTone.List)
+        code.Length = std::max<uint8_t>(code.Length, 1);
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        if (chinese)
+            useChinese();
+        const auto option = [this](const char* key) {
+            return config::LangSection(state().Language, "OPTION", key);
+        };
+        printToPdf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        ASSERT_EQ(selection.PrintDone, 1);
+        const int n = pages();
+        EXPECT_GE(n, 152 + 9);
+        // Poppler gives some ideographs as their compatibility radicals; NFKC maps them back.
+        const QStringList pageTexts =
+            text().normalized(QString::NormalizationForm_KC).split(QLatin1Char('\f'));
+        ASSERT_GE(pageTexts.size(), n);
+        EXPECT_TRUE(pageTexts[n - 1].contains(QRegularExpression(QStringLiteral("-\\s*%1\\s*-").arg(n))));
+        EXPECT_TRUE(pageTexts[n - 1].contains(lang(2613)));
+        const QString all = pageTexts.join(QString());
+        for (const QString& caption : {lang(1701), lang(1742), lang(1612), option("60051"), option("60043"),
+                                       option("60052"), option("60095"), lang(2600), lang(2612)})
+            EXPECT_TRUE(all.contains(caption)) << caption.toStdString();
     }
 }
 
