@@ -20,6 +20,7 @@
 namespace channels {
 namespace {
 
+// A heading keeps its place and grows to its caption; a label is placed before its control.
 enum class Kind { Panel, Group, Heading, Label, Option, Check, Text, List, Button, Line };
 
 struct ControlPlace {
@@ -67,11 +68,11 @@ constexpr ControlPlace kControls[] = {
     {"Frame3_8", Kind::Group, "Frame1", 120, 4700, 1815, 0, 0, 930},
 
     // Top area.
-    {"Label1", Kind::Label, nullptr, 1080, 120, 540, 1, 4001, 255},
+    {"Label1", Kind::Heading, nullptr, 1080, 120, 540, 1, 4001, 255},
     {"Option1_0", Kind::Option, nullptr, 1920, 120, 2415, 2, 4002, 0},
     {"Option1_1", Kind::Option, nullptr, 1920, 480, 1695, 3, 4003, 0},
     {"Text1_0", Kind::Text, nullptr, 3840, 480, 615, 4, 0, 0},
-    {"Label2", Kind::Label, nullptr, 4800, 480, 540, 5, 4004, 0},
+    {"Label2", Kind::Heading, nullptr, 4800, 480, 540, 5, 4004, 330},
     {"Text1_1", Kind::Text, nullptr, 6000, 480, 615, 6, 0, 0},
     {"Check4", Kind::Check, nullptr, 4560, 120, 4695, 116, 4099, 0},
     {"CommandFun", Kind::Button, nullptr, 7080, 480, 2415, 49, 0, 0},
@@ -283,8 +284,7 @@ void FrmCHBatch::BuildControls() {
     Text1[1]->setText(QStringLiteral("758"));
 }
 
-// Each Label4 ends 100 twips before its box or list, whatever its caption's length; the
-// headings keep their place and grow to their caption.
+// Each Label4 ends 100 twips before its box or list, whatever its caption's length.
 void FrmCHBatch::PlaceLabels() {
     const std::pair<int, QWidget*> labelled[kLabel4Count] = {
         {0, Text2[0]}, {1, Text2[1]}, {2, Text2[4]},   {3, Combo1[0]},
@@ -295,14 +295,12 @@ void FrmCHBatch::PlaceLabels() {
         platform::controls::PlaceLabelBefore(label, control, kLabelGapTwips);
     }
     for (const ControlPlace& c : kControls) {
-        if (c.kind != Kind::Heading && c.kind != Kind::Label)
+        if (c.kind != Kind::Heading)
             continue;
         auto* label = findChild<QLabel*>(QLatin1StringView(c.name));
-        if (c.kind == Kind::Heading || label == Label1 || label == Label2) {
-            const QSize hint = label->sizeHint();
-            label->resize(std::max(platform::TwipsToPixels(c.width), hint.width()),
-                          std::max(label->height(), hint.height()));
-        }
+        const QSize hint = label->sizeHint();
+        label->resize(std::max(platform::TwipsToPixels(c.width), hint.width()),
+                      std::max(label->height(), hint.height()));
     }
 }
 
