@@ -1,5 +1,6 @@
 #include "shell/command_wiring.h"
 
+#include "channels/FrmCHBatch.h"
 #include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
 #include "fivetone/Frm5Tone.h"
@@ -104,6 +105,14 @@ void ConnectChannelEditor(ShellApp& app, frmMain& window) {
     });
 }
 
+// The batch editor fills the normal channels and has the main window redraw its list.
+void ConnectBatchEditor(ShellApp& app, frmMain& window) {
+    app.Commands.connect(Command::ChannelBatch, [&app, &window] {
+        channels::FrmCHBatch dialog(*app.State, window, app.BatchItemFlags, app.programDir());
+        app.Services.prompts.runModal(dialog);
+    });
+}
+
 }  // namespace
 
 // One line per group of commands, added as the windows and routines behind them are
@@ -113,6 +122,7 @@ void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectSettingsDialogs(app, window);
     ConnectChannelPages(app, window);
     ConnectChannelEditor(app, window);
+    ConnectBatchEditor(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
 
