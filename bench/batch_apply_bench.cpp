@@ -57,7 +57,7 @@ struct Document {
         state->CurFileName = QStringLiteral("new.dat");
         const config::LangLookup lang = config::LangLookupOf(state->Language);
         values.ToneItems = QStringList{lang(4070)} + config::CtcssToneTexts() +
-                           QStringList{lang(4030)} + config::BuildVocabulary(lang).DcsEditor;
+                           QStringList{lang(4030)} + config::DcsEditorTexts();
         if (withGrid) {
             grid = std::make_unique<shell::ChannelGrid>(*state, prompts, platform::TextCodec());
             grid->resize(1400, 800);

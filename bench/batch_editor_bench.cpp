@@ -6,6 +6,8 @@
 #include "config/app_state.h"
 #include "config/defaults.h"
 #include "support/recording_hooks.h"
+#include "support/scripted_prompts.h"
+#include "support/scripted_random.h"
 
 #include "qt_benchmark_main.h"
 
@@ -35,11 +37,13 @@ std::unique_ptr<config::AppState> FullSignalling() {
 void BM_LoadAndPaintBatchEditor(benchmark::State& s) {
     const auto state = FullSignalling();
     testing_support::RecordingHooks hooks;
+    testing_support::ScriptedPrompts prompts;
+    testing_support::ScriptedRandomNumbers random;
     QTemporaryDir programDir;
     channels::BatchItemFlags flags{};
     channels::DefaultBatchFlags(flags);
     for (auto _ : s) {
-        channels::FrmCHBatch dialog(*state, hooks, flags, programDir.path());
+        channels::FrmCHBatch dialog(*state, hooks, flags, programDir.path(), prompts, random);
         const QPixmap painted = dialog.grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }

@@ -23,27 +23,6 @@ using platform::controls::FillCombo;
 
 namespace {
 
-// Lists by index.
-constexpr int kDecodeToneList = 0;
-constexpr int kEncodeToneList = 1;
-constexpr int kStepList = 2;
-constexpr int kSpacingList = 3;
-constexpr int kPowerList = 4;
-constexpr int kOptSignalList = 5;
-constexpr int kSquelchList = 6;
-constexpr int kPttIdList = 7;
-constexpr int kAmList = 8;
-constexpr int kScramblerList = 9;
-constexpr int kBusyLockList = 10;
-constexpr int kDtmfIdList = 11;
-constexpr int kTwoToneIdList = 12;
-constexpr int kFiveToneIdList = 13;
-constexpr int kScanSkipList = 14;
-
-constexpr int kDecodeRandom = 0;
-constexpr int kEncodeRandom = 1;
-constexpr int kEncodeDefault = 2;
-
 // Language keys.
 // language keys OTHER: 4000, 4005, 4006, 4030, 4031, 4070-4074, 4084, 4085, 1755
 constexpr int kCaptionKey = 4000;
@@ -57,25 +36,28 @@ constexpr int kScanSkipOffKey = 1755;
 
 constexpr QStringView kFreqFormat = u"#0.00000";
 
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
 // Checks a radio button as a click would: its Click handler runs when it was not checked.
 void Select(QRadioButton* option) { option->setChecked(true); }
 
 }  // namespace
 
 FrmCHBatch::FrmCHBatch(config::AppState& state, config::MainWindowHooks& hooks,
-                       BatchItemFlags& flags, const QString& programDir, QWidget* parent)
-    : QDialog(parent), state_(state), hooks_(hooks), flags_(flags), programDir_(programDir) {
+                       BatchItemFlags& flags, const QString& programDir,
+                       platform::Prompts& prompts, platform::RandomNumbers& random,
+                       QWidget* parent)
+    : QDialog(parent), state_(state), hooks_(hooks), flags_(flags), programDir_(programDir),
+      prompts_(prompts), random_(random) {
     setObjectName(QStringLiteral("FrmCHBatch"));
     setProperty(config::kTagProperty, kCaptionKey);
     BuildControls();
     ConnectHandlers();
     platform::controls::MakeFixedDialog(*this);
     Form_Load();
+}
+
+void FrmCHBatch::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
 }
 
 void FrmCHBatch::ConnectHandlers() {
@@ -102,6 +84,7 @@ void FrmCHBatch::ConnectHandlers() {
     connect(CommandSelNone, &QPushButton::clicked, this, [this] { SetItemBoxes(false); });
     connect(CommandApply, &QPushButton::clicked, this, [this] { CommandApply_Click(); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+    InstallBoxRules();
 }
 
 void FrmCHBatch::Form_Load() {
@@ -235,7 +218,5 @@ void FrmCHBatch::SetShowData() {
         platform::controls::SelectComboIndex(list, 0);  // an empty ID list stays unselected
     Text3->setText(QStringLiteral("151.1"));
 }
-
-void FrmCHBatch::CommandClose_Click() { reject(); }
 
 }  // namespace channels

@@ -12,11 +12,13 @@
 //
 // Loading (Form_Load, run by the constructor) checks the boxes of the selected items,
 // which writes the selection file once for each, as every change of a box does.
+#include "channels/batch_apply.h"
 #include "channels/batch_flags.h"
 #include "channels/batch_items.h"
 
 #include <QDialog>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -30,8 +32,14 @@ class QWidget;
 
 namespace config {
 struct AppState;
+class FrequencyChecks;
 class MainWindowHooks;
 }  // namespace config
+
+namespace platform {
+class Prompts;
+class RandomNumbers;
+}  // namespace platform
 
 namespace channels {
 
@@ -40,9 +48,12 @@ class FrmCHBatch : public QDialog {
 public:
     // `flags` is the program's item selection, written to "BatchFun.ini" in `programDir`
     // at every change; `state` holds the channels Apply fills and the signalling lists the
-    // ID lists show; `hooks` redraws the main window's list after Apply.
+    // ID lists show; `hooks` redraws the main window's list after Apply. The frequency
+    // checks take `prompts`, though the batch editor's checks never warn; `random` draws
+    // the random tones.
     FrmCHBatch(config::AppState& state, config::MainWindowHooks& hooks, BatchItemFlags& flags,
-               const QString& programDir, QWidget* parent = nullptr);
+               const QString& programDir, platform::Prompts& prompts,
+               platform::RandomNumbers& random, QWidget* parent = nullptr);
 
     // True while the item panel is shown instead of the value panel.
     bool ItemPanelIsShown() const { return ItemPanelShown; }
@@ -57,6 +68,27 @@ private:
     static constexpr int kCheck3Count = 3;
     static constexpr int kFrame3Count = 9;   // 6 not built
 
+    // Combo1 by index.
+    enum List : int {
+        kDecodeToneList = 0,
+        kEncodeToneList = 1,
+        kStepList = 2,
+        kSpacingList = 3,
+        kPowerList = 4,
+        kOptSignalList = 5,
+        kSquelchList = 6,
+        kPttIdList = 7,
+        kAmList = 8,
+        kScramblerList = 9,
+        kBusyLockList = 10,
+        kDtmfIdList = 11,
+        kTwoToneIdList = 12,
+        kFiveToneIdList = 13,
+        kScanSkipList = 14,
+    };
+    // Check3 by index.
+    enum ToneSwitch : int { kDecodeRandom = 0, kEncodeRandom = 1, kEncodeDefault = 2 };
+
     // FrmCHBatch_layout.cpp: the controls at their places, in their focus order, and the
     // labels placed by their captions.
     void BuildControls();
@@ -69,6 +101,8 @@ private:
     void ShowBatchFun();
     void SetShowData();
 
+    static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+
     // The panel that ItemPanelShown names, and the switch's caption.
     void ShowPanel();
     void CommandFun_Click();
@@ -80,10 +114,19 @@ private:
     void ShowItemControls(const BatchItem& item);
 
     // The value boxes, option groups and lists (FrmCHBatch_boxes.cpp).
+    void InstallBoxRules();
+    void Text1_Change(int index);
+    void Text2_Change(int index);
+    void Text2_LostFocus(int index);
+    void Text3_LostFocus();
     void Option1_Click(int index);
     void Option3_Click(int index);
     void Option6_Click(int index);
     void Combo1_Click(int index);
+    config::FrequencyChecks checks() const;
+
+    // Apply and Close (FrmCHBatch_apply.cpp).
+    BatchValues ReadValues() const;
     void CommandApply_Click();
     void CommandClose_Click();
 
@@ -91,6 +134,10 @@ private:
     config::MainWindowHooks& hooks_;
     BatchItemFlags& flags_;
     const QString programDir_;
+    platform::Prompts& prompts_;
+    platform::RandomNumbers& random_;
+    // Set while a change handler rewrites its own box.
+    bool changingText_ = false;
 
     bool ItemPanelShown = false;
     // The value controls of each item, by the item's byte.

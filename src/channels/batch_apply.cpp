@@ -97,15 +97,15 @@ public:
         const int index = config::FindChannelIndexByNumber(state_.ChannelTable,
                                                            state_.CurConfig.ChannelCount, number);
         ChannelRecord* r = index >= 0 ? &state_.ChannelTable[static_cast<size_t>(index)] : nullptr;
-        if (selected(BatchItem::RxFreq))
+        if (selected(ItemByte::RxFreq))
             r = receive(r, number, k);
         if (!r)
             return;  // only the receive item makes a channel
-        if (selected(BatchItem::TxFreq))
+        if (selected(ItemByte::TxFreq))
             transmit(*r, k);
-        if (selected(BatchItem::DecodeTone))
+        if (selected(ItemByte::DecodeTone))
             tone(v_.Decode, k, r->RxToneType, r->RxCtcss, r->RxDcs, r->RxDcsInvert);
-        if (selected(BatchItem::EncodeTone)) {
+        if (selected(ItemByte::EncodeTone)) {
             if (v_.EncodeEqualsDecode) {
                 r->TxToneType = r->RxToneType;
                 r->TxCtcss = r->RxCtcss;
@@ -115,32 +115,32 @@ public:
                 tone(v_.Encode, k, r->TxToneType, r->TxCtcss, r->TxDcs, r->TxDcsInvert);
             }
         }
-        if (selected(BatchItem::Name))
+        if (selected(ItemByte::Name))
             name(*r, k);
-        set(BatchItem::Step, r->Step, v_.Step);
-        set(BatchItem::Spacing, r->Bandwidth, v_.Spacing);
-        set(BatchItem::Power, r->TxPower, v_.Power);
-        if (selected(BatchItem::OptSignal)) {
+        set(ItemByte::Step, r->Step, v_.Step);
+        set(ItemByte::Spacing, r->Bandwidth, v_.Spacing);
+        set(ItemByte::Power, r->TxPower, v_.Power);
+        if (selected(ItemByte::OptSignal)) {
             r->OptSignal = v_.OptSignal;
             r->DtmfId = static_cast<int16_t>(StripToInt(v_.DtmfId, 1, QStringLiteral("M")) - 1);
             r->TwoToneId = StripToInt(v_.TwoToneId, 0, {});
             r->FiveToneId = StripToInt(v_.FiveToneId, 0, {});
         }
-        if (selected(BatchItem::Reverse)) {
+        if (selected(ItemByte::Reverse)) {
             r->Reverse = v_.Reverse;
             if (r->Reverse > 0 && r->Talkaround > 0)
                 r->Talkaround = 0;
         }
-        if (selected(BatchItem::Squelch))
+        if (selected(ItemByte::Squelch))
             r->Squelch = squelch(*r);
-        set(BatchItem::PttId, r->PttIdMode, v_.PttId);
-        set(BatchItem::Am, r->Am, v_.Am);
-        set(BatchItem::Scrambler, r->Scrambler, v_.Scrambler);
-        set(BatchItem::BusyLock, r->BusyLock, v_.BusyLock);
-        set(BatchItem::TxInhibit, r->TxInhibit, v_.TxInhibit);
-        set(BatchItem::Compander, r->Compander, v_.Compander);
-        set(BatchItem::ScanSkip, r->ScanAdd, v_.ScanSkip);
-        set(BatchItem::CustomCtcss, r->CustomCtcss, customCtcss_);
+        set(ItemByte::PttId, r->PttIdMode, v_.PttId);
+        set(ItemByte::Am, r->Am, v_.Am);
+        set(ItemByte::Scrambler, r->Scrambler, v_.Scrambler);
+        set(ItemByte::BusyLock, r->BusyLock, v_.BusyLock);
+        set(ItemByte::TxInhibit, r->TxInhibit, v_.TxInhibit);
+        set(ItemByte::Compander, r->Compander, v_.Compander);
+        set(ItemByte::ScanSkip, r->ScanAdd, v_.ScanSkip);
+        set(ItemByte::CustomCtcss, r->CustomCtcss, customCtcss_);
     }
 
 private:
@@ -283,19 +283,19 @@ private:
 std::vector<int> BoxesApplyReads(const BatchItemFlags& items, const BatchValues& values) {
     const auto selected = [&items](int item) { return items[static_cast<size_t>(item)] != 0; };
     std::vector<int> boxes;
-    if (selected(BatchItem::RxFreq))
+    if (selected(ItemByte::RxFreq))
         boxes.insert(boxes.end(), {0, 1});
-    if (selected(BatchItem::TxFreq)) {
+    if (selected(ItemByte::TxFreq)) {
         if (values.TxMode == 1)
             boxes.push_back(2);
         else if (values.TxMode == 2)
             boxes.insert(boxes.end(), {3, 4});
     }
-    if (selected(BatchItem::DecodeTone))
+    if (selected(ItemByte::DecodeTone))
         boxes.push_back(5);
-    if (selected(BatchItem::EncodeTone))
+    if (selected(ItemByte::EncodeTone))
         boxes.push_back(6);
-    if (selected(BatchItem::Name)) {
+    if (selected(ItemByte::Name)) {
         if (values.NameMode == 0)
             boxes.push_back(7);
         else if (values.NameMode == 1)
@@ -349,7 +349,7 @@ int16_t StripToInt(const QString& text, int16_t defaultValue, const QString& str
 void ApplyBatch(config::AppState& state, const BatchItemFlags& items, const BatchValues& values,
                 const config::FrequencyChecks& checks, platform::RandomNumbers& random,
                 config::MainWindowHooks& hooks) {
-    if (items[BatchItem::DecodeTone] != 0 || items[BatchItem::EncodeTone] != 0)
+    if (items[ItemByte::DecodeTone] != 0 || items[ItemByte::EncodeTone] != 0)
         random.Reseed();
     const ChannelRange range = RangeOf(values);
     if (values.ClearOutside)

@@ -24,7 +24,7 @@ class RandomNumbers;
 namespace channels {
 
 // The bytes of BatchItemFlags, one per item Apply writes.
-namespace BatchItem {
+namespace ItemByte {
 enum : int {
     RxFreq = 0,
     TxFreq = 1,
@@ -46,7 +46,7 @@ enum : int {
     ScanSkip = 17,
     Reverse = 18,
 };
-}  // namespace BatchItem
+}  // namespace ItemByte
 
 // The direction buttons of a stepped value: button 0 increases, button 1 decreases; with
 // neither selected the value is not stepped.

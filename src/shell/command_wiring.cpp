@@ -108,7 +108,8 @@ void ConnectChannelEditor(ShellApp& app, frmMain& window) {
 // The batch editor fills the normal channels and has the main window redraw its list.
 void ConnectBatchEditor(ShellApp& app, frmMain& window) {
     app.Commands.connect(Command::ChannelBatch, [&app, &window] {
-        channels::FrmCHBatch dialog(*app.State, window, app.BatchItemFlags, app.programDir());
+        channels::FrmCHBatch dialog(*app.State, window, app.BatchItemFlags, app.programDir(),
+                                    app.Services.prompts, *app.Random);
         app.Services.prompts.runModal(dialog);
     });
 }

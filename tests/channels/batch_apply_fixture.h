@@ -27,9 +27,8 @@ public:
 
     // The entries of the tone lists: no tone, the CTCSS tones, the custom tone, the DCS codes.
     QStringList toneItems() const {
-        const config::GridVocabulary words = config::BuildVocabulary(lang());
         return QStringList{lang()(4070)} + config::CtcssToneTexts() + QStringList{lang()(4030)} +
-               words.DcsEditor;
+               config::DcsEditorTexts();
     }
 
     config::LangLookup lang() const {

@@ -38,7 +38,7 @@ TEST(BatchApplyImage, EveryItemEncodesAndDecodesBackEqual) {
     v.TxMode = 1;
     v.TxOffset = QStringLiteral("0.60000");
     v.ToneItems = QStringList{lang(4070)} + config::CtcssToneTexts() + QStringList{lang(4030)} +
-                  config::BuildVocabulary(lang).DcsEditor;
+                  config::DcsEditorTexts();
     v.Decode = {40, false, QStringLiteral("37"), Stepping::Up};
     v.EncodeEqualsDecode = false;
     v.Encode = {0, true, QStringLiteral("0"), Stepping::Up};

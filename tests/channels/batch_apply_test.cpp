@@ -9,12 +9,12 @@
 
 namespace {
 
-using channels::BatchItem::DecodeTone;
-using channels::BatchItem::EncodeTone;
-using channels::BatchItem::RxFreq;
-using channels::BatchItem::TxFreq;
+using channels::ItemByte::DecodeTone;
+using channels::ItemByte::EncodeTone;
+using channels::ItemByte::RxFreq;
+using channels::ItemByte::TxFreq;
 using channels::Stepping;
-namespace Item = channels::BatchItem;
+namespace Item = channels::ItemByte;
 
 class BatchApplyTest : public ::testing::Test, public BatchApplyFixture {};
 

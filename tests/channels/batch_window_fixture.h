@@ -7,6 +7,7 @@
 #include "support/dialog_probe.h"
 #include "support/document_fixture.h"
 #include "support/qt_printers.h"
+#include "support/scripted_random.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,8 @@ protected:
         return open();
     }
     std::unique_ptr<channels::FrmCHBatch> open() {
-        return std::make_unique<channels::FrmCHBatch>(*state, hooks, flags, programDir);
+        return std::make_unique<channels::FrmCHBatch>(*state, hooks, flags, programDir, prompts,
+                                                      random);
     }
 
     template <typename Control>
@@ -60,6 +62,7 @@ protected:
     QString lang(int key) const { return config::Lang(state->Language, key); }
 
     channels::BatchItemFlags flags{};
+    testing_support::ScriptedRandomNumbers random;
 };
 
 }  // namespace batch_testing

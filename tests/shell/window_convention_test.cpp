@@ -26,6 +26,7 @@
 #include "platform/numbers.h"
 #include "shell_language_fixture.h"
 #include "support/link_fixture.h"
+#include "support/scripted_random.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -116,8 +117,9 @@ const WindowCase kWindows[] = {
      [](LinkFixture& f, auto& lang) {
          f.state->Language = lang;
          static channels::BatchItemFlags selection{};  // outlives the window; nothing selected
+         static testing_support::ScriptedRandomNumbers random;
          return std::make_unique<channels::FrmCHBatch>(*f.state, f.mainWindow, selection,
-                                                       f.programDir());
+                                                       f.programDir(), f.prompts, random);
      }},
     {"FrmScan",
      [](LinkFixture& f, auto& lang) {
