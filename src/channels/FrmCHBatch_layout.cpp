@@ -6,6 +6,7 @@
 #include "platform/controls/label_placement.h"
 #include "platform/twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -253,6 +254,11 @@ void FrmCHBatch::BuildControls() {
     CommandSelAll = findChild<QPushButton*>(QStringLiteral("CommandSelAll"));
     CommandSelNone = findChild<QPushButton*>(QStringLiteral("CommandSelNone"));
     Collect(*this, Option1, "Option1");
+    // The range buttons sit on the window itself, where every other group's buttons are
+    // their descendants: a group of their own keeps them from unchecking those.
+    auto* rangeGroup = new QButtonGroup(this);
+    for (QRadioButton* option : Option1)
+        rangeGroup->addButton(option);
     Collect(*this, Text1, "Text1");
     Collect(*this, Frame3, "Frame3");
     Collect(*this, Label3, "Label3");
