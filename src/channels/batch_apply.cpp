@@ -66,7 +66,8 @@ ChannelRange RangeOf(const BatchValues& v) {
     return range;
 }
 
-// Deletes every normal channel numbered outside the range, keeping the order of the rest.
+// Deletes every normal channel numbered outside the range, keeping the order of the rest:
+// what deleting them one by one from the first record does, in one pass over the table.
 void ClearOutside(config::AppState& state, const ChannelRange& range) {
     auto begin = state.ChannelTable.begin();
     auto end = begin + config::ValidSlotCount(state.CurConfig.ChannelCount);

@@ -43,12 +43,14 @@ TEST_F(BatchBoxesTest, LoadingLeavesTheDependentControlsDisabled) {
     EXPECT_EQ(text(*w, "Text3"), "151.1");
     const auto all = {"Text1_0", "Text1_1", "Text2_0", "Text2_1", "Option2_0", "Text2_2",
                       "Option4_0", "Option4_1", "Text2_3", "Text2_4", "Option5_0", "Option5_1",
-                      "Combo1_0", "Text2_5", "Check3_0", "Combo1_1", "Text2_6", "Check3_1",
-                      "Check3_2", "Text2_7", "Text2_8", "Text2_9", "Option7_0", "Option7_1",
-                      "Combo1_5", "Combo1_11", "Combo1_12", "Combo1_13", "Text3"};
+                      "Combo1_0", "Text2_5", "Check3_0", "Option9_1", "Combo1_1", "Text2_6",
+                      "Check3_1", "Check3_2", "Option10_0", "Option10_1", "Text2_7", "Text2_8",
+                      "Text2_9", "Option7_0", "Option7_1", "Combo1_5", "Combo1_11", "Combo1_12",
+                      "Combo1_13", "Text3"};
     EXPECT_EQ(enabled(*w, all),
               (std::vector<std::string>{"Text2_0", "Text2_1", "Option2_0", "Combo1_0", "Text2_5",
-                                        "Check3_0", "Check3_2", "Text2_7", "Combo1_5", "Text3"}));
+                                        "Check3_0", "Option9_1", "Check3_2", "Text2_7",
+                                        "Combo1_5", "Text3"}));
     for (int i = 0; i < 15; ++i)
         if (list(*w, i)->count() > 0)
             EXPECT_EQ(list(*w, i)->currentIndex(), 0) << i;
