@@ -93,7 +93,7 @@ BatchValues FrmCHBatch::ReadValues() const {
 
 void FrmCHBatch::CommandApply_Click() {
     // The normalised texts stay in the boxes, so the next Apply starts from them.
-    for (int box : BoxesApplyReads(flags_, ReadValues()))
+    for (int box : BoxesApplyReads(flags_, SelectedOption(Option3), SelectedOption(Option6)))
         Text2_LostFocus(box);
     if (flags_[ItemByte::CustomCtcss] != 0)
         Text3_LostFocus();

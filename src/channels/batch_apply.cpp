@@ -281,15 +281,15 @@ private:
 
 }  // namespace
 
-std::vector<int> BoxesApplyReads(const BatchItemFlags& items, const BatchValues& values) {
+std::vector<int> BoxesApplyReads(const BatchItemFlags& items, int txMode, int nameMode) {
     const auto selected = [&items](int item) { return items[static_cast<size_t>(item)] != 0; };
     std::vector<int> boxes;
     if (selected(ItemByte::RxFreq))
         boxes.insert(boxes.end(), {0, 1});
     if (selected(ItemByte::TxFreq)) {
-        if (values.TxMode == 1)
+        if (txMode == 1)
             boxes.push_back(2);
-        else if (values.TxMode == 2)
+        else if (txMode == 2)
             boxes.insert(boxes.end(), {3, 4});
     }
     if (selected(ItemByte::DecodeTone))
@@ -297,9 +297,9 @@ std::vector<int> BoxesApplyReads(const BatchItemFlags& items, const BatchValues&
     if (selected(ItemByte::EncodeTone))
         boxes.push_back(6);
     if (selected(ItemByte::Name)) {
-        if (values.NameMode == 0)
+        if (nameMode == 0)
             boxes.push_back(7);
-        else if (values.NameMode == 1)
+        else if (nameMode == 1)
             boxes.insert(boxes.end(), {7, 8, 9});
     }
     return boxes;

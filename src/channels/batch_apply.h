@@ -112,8 +112,8 @@ struct BatchValues {
 };
 
 // The value boxes Text2(i) Apply reads for the selected items, in the order they are
-// normalised before it runs.
-std::vector<int> BoxesApplyReads(const BatchItemFlags& items, const BatchValues& values);
+// normalised before it runs; `txMode` and `nameMode` as in BatchValues.
+std::vector<int> BoxesApplyReads(const BatchItemFlags& items, int txMode, int nameMode);
 
 // Writes the fields of one direction of a channel from a tone-list entry at `position`:
 // position 0 is no tone; a tone number or the custom entry (`customText`) a CTCSS index

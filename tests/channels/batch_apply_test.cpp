@@ -251,6 +251,30 @@ TEST(BatchToneText, ReadsTonesCustomEntryAndDcsCodes) {
     }
 }
 
+TEST(BatchBoxesApplyReads, FollowTheSelectedItemsAndTheirOptions) {
+    struct Case {
+        std::vector<int> items;
+        int txMode;
+        int nameMode;
+        std::vector<int> boxes;
+    };
+    const Case cases[] = {
+        {{RxFreq}, 0, 0, {0, 1}},
+        {{TxFreq}, 0, 0, {}},
+        {{TxFreq}, 1, 0, {2}},
+        {{TxFreq}, 2, 0, {3, 4}},
+        {{Item::Name}, 0, 1, {7, 8, 9}},
+        {{Item::Step, Item::CustomCtcss}, 2, 1, {}},
+        {{RxFreq, TxFreq, DecodeTone, EncodeTone, Item::Name}, 2, 0, {0, 1, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        channels::BatchItemFlags items{};
+        for (int item : c.items)
+            items[static_cast<size_t>(item)] = 1;
+        EXPECT_EQ(channels::BoxesApplyReads(items, c.txMode, c.nameMode), c.boxes);
+    }
+}
+
 TEST(BatchStripToInt, RemovesTheCharactersAndFallsBackToTheDefault) {
     EXPECT_EQ(channels::StripToInt(QStringLiteral("M12"), 1, QStringLiteral("M")), 12);
     EXPECT_EQ(channels::StripToInt(QString(), 1, QStringLiteral("M")), 1);
