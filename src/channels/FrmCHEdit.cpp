@@ -117,16 +117,6 @@ QString Keyed(const config::LangLookup& lang, std::initializer_list<int> keys) {
     return KeyTexts(lang, keys).join(QLatin1Char(' '));
 }
 
-// The numbers of the in-use entries, as list items.
-template <typename Entries>
-QStringList InUseNumbers(const Entries& entries) {
-    QStringList items;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].Flag == 0)
-            items << QString::number(i);
-    return items;
-}
-
 // `value` when it is an item of `list`, else 0: a stored value outside its list shows the
 // first item.
 int ItemIndex(const QComboBox* list, int value) {
@@ -352,8 +342,8 @@ void FrmCHEdit::InitComboLists() {
     for (int i = 1; i <= 16; ++i)
         dtmfIds << QStringLiteral("M%1").arg(i);
     FillCombo(Combo4[0], dtmfIds);
-    FillCombo(Combo4[1], InUseNumbers(state_.CurConfig.Signal.TwoTone.Entry));
-    FillCombo(Combo4[2], InUseNumbers(state_.CurConfig.Signal.FiveTone.List));
+    FillCombo(Combo4[1], config::TwoToneIdTexts(state_.CurConfig.Signal.TwoTone));
+    FillCombo(Combo4[2], config::FiveToneIdTexts(state_.CurConfig.Signal.FiveTone));
     // Each stack shares one place; one of it shows at a time.
     Combo3[2]->setGeometry(Combo3[0]->geometry());
     Combo3[3]->setGeometry(Combo3[1]->geometry());

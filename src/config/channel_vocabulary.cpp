@@ -65,17 +65,6 @@ const QStringList& DcsCellTexts() {
     return texts;
 }
 
-const QStringList& DcsEditorTexts() {
-    static const QStringList texts = [] {
-        QStringList list;
-        for (const QChar polarity : {u'N', u'I'})
-            for (const QString& code : DcsCodeTexts())
-                list << QLatin1Char('D') + code + polarity;
-        return list;
-    }();
-    return texts;
-}
-
 // "#.00000": no leading zero, five decimals, exact from the units.
 QString UnitsText(int64_t units) {
     const int64_t magnitude = units < 0 ? -units : units;
@@ -144,6 +133,44 @@ const QStringList& DcsCodeTexts() {
         return list;
     }();
     return codes;
+}
+
+const QStringList& DcsEditorTexts() {
+    static const QStringList texts = [] {
+        QStringList list;
+        for (const QChar polarity : {u'N', u'I'})
+            for (const QString& code : DcsCodeTexts())
+                list << QLatin1Char('D') + code + polarity;
+        return list;
+    }();
+    return texts;
+}
+
+namespace {
+
+template <typename Entries>
+QStringList InUseNumbers(const Entries& entries) {
+    QStringList items;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Flag == 0)
+            items << QString::number(i);
+    return items;
+}
+
+}  // namespace
+
+QStringList DtmfIdTexts(const DtmfSettings& dtmf) {
+    QStringList items;
+    for (std::size_t i = 0; i < dtmf.Code.size(); ++i)
+        if (dtmf.Code[i].Len > 0)
+            items << QStringLiteral("M%1").arg(i + 1);
+    return items;
+}
+
+QStringList TwoToneIdTexts(const TwoToneSettings& twoTone) { return InUseNumbers(twoTone.Entry); }
+
+QStringList FiveToneIdTexts(const FiveToneSettings& fiveTone) {
+    return InUseNumbers(fiveTone.List);
 }
 
 const QStringList& StepTexts() {

@@ -6,6 +6,7 @@
 #include "config/channel_record.h"
 #include "config/frequency_text.h"
 #include "config/grid_columns.h"
+#include "config/radio_config.h"
 #include "platform/text_codec.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ inline constexpr int kDcsCodes = 512;   // codes 0..511, three octal digits
 const QStringList& CtcssToneTexts();
 // The DCS codes "000" .. "777": item i is code i in three octal digits.
 const QStringList& DcsCodeTexts();
+// The DCS list of the tone editors: "D000N" .. "D777N", then "D000I" .. "D777I".
+const QStringList& DcsEditorTexts();
 // "2.5K" .. "50K": Step 0..9.
 const QStringList& StepTexts();
 // "25KHz", "20KHz", "12.5KHz": Bandwidth 0..2.
@@ -34,6 +37,13 @@ QStringList PowerTexts(const LangLookup& lang);
 QStringList ToneTypeTexts(const LangLookup& lang);
 // Off, "DTMF", "2Tone", "5Tone" (OptSignal 0..3).
 QStringList OptSignalTexts(const LangLookup& lang);
+
+// The IDs a channel's optional signalling can call, in order: "M1" .. "M16" for the DTMF
+// memories that hold digits; the numbers, from 0, of the 2-tone entries and of the 5-tone
+// list codes in use.
+QStringList DtmfIdTexts(const DtmfSettings& dtmf);
+QStringList TwoToneIdTexts(const TwoToneSettings& twoTone);
+QStringList FiveToneIdTexts(const FiveToneSettings& fiveTone);
 
 inline constexpr int kSquelchModes = 5;  // Squelch 0..4
 // The squelch modes m0..m4 (Squelch 0..4).

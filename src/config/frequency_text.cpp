@@ -59,6 +59,12 @@ QString FreqTo9Digit(const QString& text) {
     return platform::FormatNumber(platform::ToDouble(text) * kUnitsPerMHz, u"000000000");
 }
 
+int64_t SnapToGrid(int64_t units, int64_t base) {
+    const int64_t distance = units - base;
+    const int64_t r = distance % 250;  // remainders keep the sign of the distance
+    return r != 0 && distance % 625 != 0 ? units - r : units;
+}
+
 bool InRange(double f, double high, double low) {
     return low <= f && f <= high;
 }
@@ -251,16 +257,10 @@ FrequencyChecks::Units FrequencyChecks::validate(double f, bool warn, int set, i
     }
 }
 
-// A value a whole multiple of 2.5 kHz or of 6.25 kHz above the lower edge of its range
-// stays; any other moves down to the 2.5 kHz grid point below it.
+// The grid is counted from the lower edge of the range that holds the value.
 FrequencyChecks::Units FrequencyChecks::snap(double f, const Side& side) const {
     const int k = firstRangeHolding(f, side);
-    const Units lower = k >= 0 ? ToUnits(side.low[k]) : 0;
-    const Units c = ToUnits(f);
-    const Units distance = c - lower;
-    const Units r = distance % 250;  // remainders keep the sign of the distance
-    const Units s = distance % 625;
-    return r != 0 && s != 0 ? c - r : c;
+    return SnapToGrid(ToUnits(f), k >= 0 ? ToUnits(side.low[k]) : 0);
 }
 
 // The closest of lower 0, upper 0, lower 1, ... upper 3; on equal distance the earlier.

@@ -24,6 +24,11 @@ namespace config {
 // The empty text, and any text that is not a number, give the empty text.
 QString FreqTo9Digit(const QString& text);
 
+// The frequency grid, in whole 10 Hz units: a value whose distance from `base` is a
+// multiple of 2.5 kHz (250 units) or of 6.25 kHz (625 units) stays; any other moves to the
+// 2.5 kHz grid point next to it on the side of the base.
+int64_t SnapToGrid(int64_t units, int64_t base);
+
 // low <= f <= high (note the order: value, upper, lower).
 bool InRange(double f, double high, double low);
 

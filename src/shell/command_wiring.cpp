@@ -1,5 +1,6 @@
 #include "shell/command_wiring.h"
 
+#include "channels/FrmCHBatch.h"
 #include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
 #include "fivetone/Frm5Tone.h"
@@ -96,6 +97,15 @@ void ConnectPrinting(ShellApp& app, frmMain& window) {
     });
 }
 
+// The batch editor fills the normal channels and has the main window redraw its list.
+void ConnectBatchEditor(ShellApp& app, frmMain& window) {
+    app.Commands.connect(Command::ChannelBatch, [&app, &window] {
+        channels::FrmCHBatch dialog(*app.State, window, app.BatchItemFlags, app.programDir(),
+                                    app.Services.prompts, *app.Random);
+        app.Services.prompts.runModal(dialog);
+    });
+}
+
 }  // namespace
 
 // One line per group of commands, added as the windows and routines behind them are
@@ -106,6 +116,7 @@ void ConnectCommands(ShellApp& app, frmMain& window) {
     ConnectChannelPages(app, window);
     ConnectChannelEditor(app, window);
     ConnectPrinting(app, window);
+    ConnectBatchEditor(app, window);
     ConnectDocumentAndRadioCommands(app, window);
 }
 

@@ -5,6 +5,7 @@
 #include "config/app_state.h"
 #include "link/comm_data.h"
 #include "link/link_session.h"
+#include "platform/random_numbers.h"
 #include "platform/text_codec.h"
 #include "print/print_selection.h"
 #include "print/print_text.h"
@@ -47,6 +48,8 @@ struct ShellApp {
     // The 8-bit code page of records and radio texts, chosen from the system locale.
     platform::TextCodec Codec;
     channels::BatchItemFlags BatchItemFlags{};
+    // The batch editor's random tones; a test may put a scripted source in its place.
+    std::unique_ptr<platform::RandomNumbers> Random = std::make_unique<platform::ClockRandomNumbers>();
     print::PrintTextTable PrintTexts;
     print::PrintSelection PrintSelection;
     // Handlers of the commands that the main window does not carry out itself.

@@ -2,6 +2,7 @@
 // without being shown, its captions come from the keys its controls carry, every control
 // carries the language font, and every control a printer may read has an object name.
 // A new window adds one line to kWindows.
+#include "channels/FrmCHBatch.h"
 #include "channels/FrmCHEdit.h"
 #include "channels/FrmScan.h"
 #include "fivetone/Frm5Tone.h"
@@ -29,6 +30,7 @@
 #include "shell_language_fixture.h"
 #include "support/link_fixture.h"
 #include "support/recording_printer.h"
+#include "support/scripted_random.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -123,6 +125,14 @@ const WindowCase kWindows[] = {
      [](LinkFixture& f, auto& lang) {
          f.state->Language = lang;
          return std::make_unique<channels::FrmCHEdit>(*f.state, f.mainWindow, f.prompts, f.text);
+     }},
+    {"FrmCHBatch",
+     [](LinkFixture& f, auto& lang) {
+         f.state->Language = lang;
+         static channels::BatchItemFlags selection{};  // outlives the window; nothing selected
+         static testing_support::ScriptedRandomNumbers random;
+         return std::make_unique<channels::FrmCHBatch>(*f.state, f.mainWindow, selection,
+                                                       f.programDir(), f.prompts, random);
      }},
     {"FrmScan",
      [](LinkFixture& f, auto& lang) {

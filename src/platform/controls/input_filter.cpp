@@ -185,6 +185,11 @@ QChar FrequencyChar(QChar c) {
     return DigitChar(c);
 }
 
+QChar AlphanumericChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ? c : DigitChar(c);
+}
+
 QChar NameChar(QChar c) {
     return isAsciiPrintable(c) && c != QLatin1Char('\\') && c != QLatin1Char('~') ? c : QChar();
 }

@@ -31,6 +31,7 @@ using CharRule = std::function<QChar(QChar)>;
 // The character sets of the program's boxes. Every set refuses characters above 127.
 QChar DigitChar(QChar c);      // 0-9
 QChar FrequencyChar(QChar c);  // 0-9 and "."; "," becomes "." (numbers always use ".")
+QChar AlphanumericChar(QChar c);  // a-z, A-Z, 0-9
 QChar NameChar(QChar c);       // printable ASCII except "\" and "~"
 QChar DtmfChar(QChar c);       // 0-9, A-D, "*", "#"; a-d become A-D
 QChar HexChar(QChar c);        // 0-9, A-F; a-f become A-F
