@@ -11,6 +11,7 @@
 #include "fivetone/tone_standards.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
+#include "platform/controls/control_names.h"
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/grid_control.h"
@@ -38,6 +39,10 @@
 
 namespace fivetone {
 namespace {
+
+using platform::controls::IndexedName;
+using platform::controls::MakeNamed;
+using platform::controls::MakeRightLabel;
 
 using platform::TwipsToPixels;
 namespace controls = platform::controls;
@@ -67,23 +72,6 @@ constexpr std::array<const char*, 4> kLabel4Keys = {"60096", "60070", "60097", "
 constexpr std::array<const char*, kDecodeFunctionCount> kFunctionKeys = {
     "60098", "60075", "60074", "60069", "60093", "60082", "60099", "60100"};
 constexpr std::array<const char*, kResponseCount> kResponseKeys = {"60057", "60058", "60059"};
-
-QString Indexed(const char* control, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1StringView(control)).arg(index);
-}
-
-template <class T>
-T* Make(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name) {
-    auto* label = Make<QLabel>(parent, name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 // Numbers from first to last in steps, optionally after a leading item.
 QStringList Numbers(int first, int last, int step = 1) {
@@ -137,38 +125,38 @@ Frm5Tone::~Frm5Tone() {
 }
 
 void Frm5Tone::buildControls() {
-    Label1[0] = MakeLabel(this, Indexed("Label1", 0));
-    Text2 = Make<QLineEdit>(this, QStringLiteral("Text2"));
+    Label1[0] = MakeRightLabel(this, IndexedName("Label1", 0));
+    Text2 = MakeNamed<QLineEdit>(this, QStringLiteral("Text2"));
     Text2->setFixedWidth(TwipsToPixels(kListWidth));
     for (int i = 1; i < kSettingCount; ++i) {
-        Label1[i] = MakeLabel(this, Indexed("Label1", i));
-        Combo1[i] = Make<QComboBox>(this, Indexed("Combo1", i));
+        Label1[i] = MakeRightLabel(this, IndexedName("Label1", i));
+        Combo1[i] = MakeNamed<QComboBox>(this, IndexedName("Combo1", i));
         Combo1[i]->setFixedWidth(TwipsToPixels(kListWidth));
         Label1[i]->setBuddy(Combo1[i]);
     }
     Label1[0]->setBuddy(Text2);
-    Check1 = Make<QCheckBox>(this, QStringLiteral("Check1"));
+    Check1 = MakeNamed<QCheckBox>(this, QStringLiteral("Check1"));
 
-    Frame2 = Make<QGroupBox>(this, QStringLiteral("Frame2"));
-    Label3 = MakeLabel(Frame2, QStringLiteral("Label3"));
-    Combo6 = Make<QComboBox>(Frame2, QStringLiteral("Combo6"));
+    Frame2 = MakeNamed<QGroupBox>(this, QStringLiteral("Frame2"));
+    Label3 = MakeRightLabel(Frame2, QStringLiteral("Label3"));
+    Combo6 = MakeNamed<QComboBox>(Frame2, QStringLiteral("Combo6"));
     Label3->setBuddy(Combo6);
-    Frame3 = Make<QGroupBox>(Frame2, QStringLiteral("Frame3"));
+    Frame3 = MakeNamed<QGroupBox>(Frame2, QStringLiteral("Frame3"));
     for (int i = 0; i < 4; ++i)
-        Label4[i] = MakeLabel(Frame3, Indexed("Label4", i));
+        Label4[i] = MakeRightLabel(Frame3, IndexedName("Label4", i));
     for (int i = 0; i < 2; ++i) {
-        Combo7[i] = Make<QComboBox>(Frame3, Indexed("Combo7", i));
+        Combo7[i] = MakeNamed<QComboBox>(Frame3, IndexedName("Combo7", i));
         Combo7[i]->setFixedWidth(TwipsToPixels(kInfoListWidth));
         Label4[i]->setBuddy(Combo7[i]);
     }
-    Text5 = Make<QLineEdit>(Frame3, QStringLiteral("Text5"));
-    Text7 = Make<QLineEdit>(Frame3, QStringLiteral("Text7"));
+    Text5 = MakeNamed<QLineEdit>(Frame3, QStringLiteral("Text5"));
+    Text7 = MakeNamed<QLineEdit>(Frame3, QStringLiteral("Text7"));
     for (QLineEdit* box : {Text5, Text7})
         box->setFixedWidth(TwipsToPixels(kInfoListWidth));
     Label4[2]->setBuddy(Text5);
     Label4[3]->setBuddy(Text7);
 
-    Text1 = Make<QPlainTextEdit>(this, QStringLiteral("Text1"));
+    Text1 = MakeNamed<QPlainTextEdit>(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFixedWidth(TwipsToPixels(kTableWidth));
 
@@ -181,25 +169,25 @@ void Frm5Tone::buildControls() {
     Combo2 = toneGrid_->Combo2();
     Combo3 = toneGrid_->Combo3();
 
-    Command1 = Make<QPushButton>(this, QStringLiteral("Command1"));
-    Command4 = Make<QPushButton>(this, QStringLiteral("Command4"));
+    Command1 = MakeNamed<QPushButton>(this, QStringLiteral("Command1"));
+    Command4 = MakeNamed<QPushButton>(this, QStringLiteral("Command4"));
     Command4->setProperty("tag", 3104);
-    CommandOK = Make<QPushButton>(this, QStringLiteral("CommandOK"));
+    CommandOK = MakeNamed<QPushButton>(this, QStringLiteral("CommandOK"));
     CommandOK->setDefault(true);
-    CommandCancel = Make<QPushButton>(this, QStringLiteral("CommandCancel"));
+    CommandCancel = MakeNamed<QPushButton>(this, QStringLiteral("CommandCancel"));
 
     for (int i = 0; i < 2; ++i) {
-        Frame1[i] = Make<QGroupBox>(this, Indexed("Frame1", i));
-        Label2[i] = Make<QLabel>(Frame1[i], Indexed("Label2", i));
-        Text4[i] = Make<QLineEdit>(Frame1[i], Indexed("Text4", i));
+        Frame1[i] = MakeNamed<QGroupBox>(this, IndexedName("Frame1", i));
+        Label2[i] = MakeNamed<QLabel>(Frame1[i], IndexedName("Label2", i));
+        Text4[i] = MakeNamed<QLineEdit>(Frame1[i], IndexedName("Text4", i));
         Text4[i]->setFixedWidth(TwipsToPixels(kCodeBoxWidth));
         Label2[i]->setBuddy(Text4[i]);
-        Combo4[i] = Make<QComboBox>(Frame1[i], Indexed("Combo4", i));
-        Combo5[i] = Make<QComboBox>(Frame1[i], Indexed("Combo5", i));
+        Combo4[i] = MakeNamed<QComboBox>(Frame1[i], IndexedName("Combo4", i));
+        Combo5[i] = MakeNamed<QComboBox>(Frame1[i], IndexedName("Combo5", i));
         Combo5[i]->setFixedWidth(TwipsToPixels(kListWidth - 400));
     }
-    Command2 = Make<QPushButton>(Frame1[0], QStringLiteral("Command2"));
-    Command3 = Make<QPushButton>(Frame1[1], QStringLiteral("Command3"));
+    Command2 = MakeNamed<QPushButton>(Frame1[0], QStringLiteral("Command2"));
+    Command3 = MakeNamed<QPushButton>(Frame1[1], QStringLiteral("Command3"));
 }
 
 void Frm5Tone::layOut() {

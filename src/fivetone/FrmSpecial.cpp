@@ -6,6 +6,7 @@
 #include "config/ui_language.h"
 #include "fivetone/tone_code_text.h"
 #include "platform/controls/combo_fill.h"
+#include "platform/controls/control_names.h"
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
@@ -23,6 +24,10 @@
 
 namespace fivetone {
 namespace {
+
+using platform::controls::IndexedName;
+using platform::controls::MakeNamed;
+using platform::controls::MakeRightLabel;
 
 namespace controls = platform::controls;
 using platform::TwipsToPixels;
@@ -43,23 +48,6 @@ QChar MessageChar(QChar c) {
     if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'))
         return c;
     return c >= u'a' && c <= u'z' ? c.toUpper() : QChar();
-}
-
-template <class T>
-T* Make(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name) {
-    auto* label = Make<QLabel>(parent, name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QString Indexed(const char* control, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1StringView(control)).arg(index);
 }
 
 // Rows of labels that end the gap before their controls.
@@ -84,30 +72,30 @@ FrmSpecial::FrmSpecial(config::FiveToneSettings& work, SpecialCallTarget target,
 
 void FrmSpecial::buildControls() {
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = MakeLabel(this, Indexed("Label1", i));
-        Combo1[i] = Make<QComboBox>(this, Indexed("Combo1", i));
+        Label1[i] = MakeRightLabel(this, IndexedName("Label1", i));
+        Combo1[i] = MakeNamed<QComboBox>(this, IndexedName("Combo1", i));
         Combo1[i]->setMinimumWidth(TwipsToPixels(kListWidth));
         Label1[i]->setBuddy(Combo1[i]);
         controls::EnterMovesFocus(Combo1[i]);
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
     }
     frameArea_ = new QWidget(this);
-    Frame1 = Make<QGroupBox>(frameArea_, QStringLiteral("Frame1"));
-    Frame2 = Make<QGroupBox>(frameArea_, QStringLiteral("Frame2"));
+    Frame1 = MakeNamed<QGroupBox>(frameArea_, QStringLiteral("Frame1"));
+    Frame2 = MakeNamed<QGroupBox>(frameArea_, QStringLiteral("Frame2"));
     for (int i = 0; i < 2; ++i) {
         QGroupBox* frame = i == 0 ? Frame1 : Frame2;
-        Label2[i] = MakeLabel(frame, Indexed("Label2", i));
-        Text1[i] = Make<QLineEdit>(frame, Indexed("Text1", i));
+        Label2[i] = MakeRightLabel(frame, IndexedName("Label2", i));
+        Text1[i] = MakeNamed<QLineEdit>(frame, IndexedName("Text1", i));
         Label2[i]->setBuddy(Text1[i]);
         controls::InstallInputFilter(Text1[i], {.accept = CalledIdChar, .maxLength = kCalledIdLength});
         controls::OnLostFocus(Text1[i], [this, i] { Text1_LostFocus(i); });
     }
-    Label3 = MakeLabel(Frame1, QStringLiteral("Label3"));
-    Text2 = Make<QLineEdit>(Frame1, QStringLiteral("Text2"));
+    Label3 = MakeRightLabel(Frame1, QStringLiteral("Label3"));
+    Text2 = MakeNamed<QLineEdit>(Frame1, QStringLiteral("Text2"));
     Label3->setBuddy(Text2);
     controls::InstallInputFilter(Text2, {.accept = MessageChar, .maxLength = MessageLimit(target_)});
-    Label5 = MakeLabel(Frame2, QStringLiteral("Label5"));
-    Combo3 = Make<QComboBox>(Frame2, QStringLiteral("Combo3"));
+    Label5 = MakeRightLabel(Frame2, QStringLiteral("Label5"));
+    Combo3 = MakeNamed<QComboBox>(Frame2, QStringLiteral("Combo3"));
     Label5->setBuddy(Combo3);
     controls::EnterMovesFocus(Combo3);
 }

@@ -22,13 +22,13 @@ void Prt_Alert(PrintJob& job) {
 
     for (int i = 0; i < settings::FrmAlert::kLabel1Count; ++i)
         if (i != kHiddenAlarmRow)
-            page.PrintRow({{10, read.Caption(Indexed("Label1", i))}, {45, read.Text(Indexed("Combo1", i))}});
+            page.PrintRow({{10, read.Caption(IndexedName("Label1", i))}, {45, read.Text(IndexedName("Combo1", i))}});
     // The lone-worker group: its caption on a line of its own, its rows indented.
     page.PrintRow({{10, read.Caption(QStringLiteral("Frame1"))}});
     const QString detection = QStringLiteral("Check1");
     page.PrintRow({{15, read.Caption(detection)}, {50, job.OnOff(read.Value(detection))}});
     for (int i = 0; i < settings::FrmAlert::kLabel2Count; ++i)
-        page.PrintRow({{15, read.Caption(Indexed("Label2", i))}, {50, read.Text(Indexed("Combo2", i))}});
+        page.PrintRow({{15, read.Caption(IndexedName("Label2", i))}, {50, read.Text(IndexedName("Combo2", i))}});
     page.EndSectionPage();
 }
 

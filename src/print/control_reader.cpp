@@ -13,10 +13,6 @@
 
 namespace print {
 
-QString Indexed(const char* control, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1StringView(control)).arg(index);
-}
-
 ControlReader::~ControlReader() {
     if (unread_)
         *unread_ << missing_;

@@ -3,6 +3,8 @@
 // as the sections print an editor's captions and shown values. A name the window does not
 // hold reads as empty (0 for a value) and is remembered, so a test can show that every
 // control a section reads exists.
+#include "platform/controls/control_names.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,8 @@ class QWidget;
 
 namespace print {
 
-// The object name of a control of an indexed set: ("Label1", 2) gives "Label1_2".
-QString Indexed(const char* control, int index);
+// The sections name the controls of an indexed set as the windows do.
+using platform::controls::IndexedName;
 
 class ControlReader {
 public:

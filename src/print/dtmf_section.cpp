@@ -23,14 +23,14 @@ void Prt_DTMF(PrintJob& job) {
 
     for (const int i : kSettingRows) {
         const QString value = i == kOwnIdRow ? read.Text(QStringLiteral("Text3"))
-                                             : read.Text(Indexed("Combo1", i));
-        page.PrintRow({{10, read.Caption(Indexed("Label3", i))}, {50, value}});
+                                             : read.Text(IndexedName("Combo1", i));
+        page.PrintRow({{10, read.Caption(IndexedName("Label3", i))}, {50, value}});
     }
     const QString sideTone = QStringLiteral("Check1");
     page.PrintRow({{10, read.Caption(sideTone)}, {50, job.OnOff(read.Value(sideTone))}});
     // M1 to M16, then PTT-ID begin and end, kill and stun.
     for (int k = 0; k < settings::kDtmfBoxCount; ++k)
-        page.PrintRow({{10, read.Caption(Indexed("Label1", k))}, {35, read.Text(Indexed("Text2", k))}});
+        page.PrintRow({{10, read.Caption(IndexedName("Label1", k))}, {35, read.Text(IndexedName("Text2", k))}});
     page.EndSectionPage();
 }
 

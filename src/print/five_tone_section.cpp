@@ -45,8 +45,8 @@ public:
     void PrintCodeList();
 
 private:
-    QString Caption(const char* control, int i) { return read_.Caption(Indexed(control, i)); }
-    QString Text(const char* control, int i) { return read_.Text(Indexed(control, i)); }
+    QString Caption(const char* control, int i) { return read_.Caption(IndexedName(control, i)); }
+    QString Text(const char* control, int i) { return read_.Text(IndexedName(control, i)); }
     QString Heading(int col) { return read_.Cell(kGrid, 0, col); }
     void PrintListHeading();
     void PrintEntry(int k);
@@ -79,7 +79,7 @@ void FiveTonePage::PrintInfoCodes() {
     for (int i = 0; i < fivetone::kInfoCodeCount; ++i) {
         const config::InfoCode& info = fiveTone_.Info[i];
         page_.PrintRow({{10, QString::number(i + 1)},
-                        {25, read_.Item(Indexed("Combo7", 0), info.Function)},
+                        {25, read_.Item(IndexedName("Combo7", 0), info.Function)},
                         {40, ItemOrEmpty(responses, info.Response)},
                         {60, fivetone::InfoCodeText(info)},
                         {80, StoredText(info.Text.raw(), job_.context.codec)}});

@@ -21,7 +21,7 @@ constexpr int kCheckRows[] = {1, 2, 3};
 QString PowerOnText(ControlReader& read) {
     QString text;
     for (int i = 0; i < kPowerOnPrinted; ++i) {
-        const QString box = read.Text(Indexed("Text1", i));
+        const QString box = read.Text(IndexedName("Text1", i));
         text += box.isEmpty() ? QStringLiteral(" ") : box.left(1);
     }
     return text;
@@ -36,15 +36,15 @@ void Prt_Option(PrintJob& job) {
     page.BeginSectionPage(editor->windowTitle());
 
     page.PrintRow({{10, read.Caption(QStringLiteral("Label2"))}, {35, PowerOnText(read)}});
-    const QString displayMode = Indexed("Combo1", 0);
+    const QString displayMode = IndexedName("Combo1", 0);
     QString mode = read.Text(displayMode);
     if (read.ListIndex(displayMode) == kDisplayModeWithSubOption)
-        mode += read.Text(Indexed("Combo1", kDisplaySubOption));
-    page.PrintRow({{10, read.Caption(Indexed("Label1", 0))}, {50, mode}});
+        mode += read.Text(IndexedName("Combo1", kDisplaySubOption));
+    page.PrintRow({{10, read.Caption(IndexedName("Label1", 0))}, {50, mode}});
     for (const int i : kListRows)
-        page.PrintRow({{10, read.Caption(Indexed("Label1", i))}, {50, read.Text(Indexed("Combo1", i))}});
+        page.PrintRow({{10, read.Caption(IndexedName("Label1", i))}, {50, read.Text(IndexedName("Combo1", i))}});
     for (const int i : kCheckRows) {
-        const QString box = Indexed("Check1", i);
+        const QString box = IndexedName("Check1", i);
         page.PrintRow({{10, read.Caption(box)}, {55, job.OnOff(read.Value(box))}});
     }
     page.EndSectionPage();

@@ -55,8 +55,8 @@ void Prt_2Tone(PrintJob& job) {
     ControlReader read(*editor, job.context.unreadControls);
     PageFrame& page = job.page;
     const QString tabs = QStringLiteral("SSTab1");
-    const auto caption = [&read](const char* control, int i) { return read.Caption(Indexed(control, i)); };
-    const auto text = [&read](const char* control, int i) { return read.Text(Indexed(control, i)); };
+    const auto caption = [&read](const char* control, int i) { return read.Caption(IndexedName(control, i)); };
+    const auto text = [&read](const char* control, int i) { return read.Text(IndexedName(control, i)); };
     page.BeginSectionPage(editor->windowTitle());
 
     page.PrintRow({{5, read.TabCaption(tabs, kDecodeTab)}});

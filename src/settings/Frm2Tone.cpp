@@ -6,6 +6,7 @@
 #include "config/main_window_hooks.h"
 #include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
+#include "platform/controls/control_names.h"
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/floating_editors.h"
 #include "platform/controls/focus_moves.h"
@@ -29,6 +30,9 @@
 namespace settings {
 namespace {
 
+using platform::controls::IndexedName;
+using platform::controls::MakeNamed;
+
 using platform::TwipsToPixels;
 namespace controls = platform::controls;
 
@@ -48,19 +52,8 @@ constexpr std::array<const char*, kCallColumns> kHeadingKeys = {"60053", "60054"
 // language keys OPTION: 60057-60059
 constexpr std::array<const char*, 3> kResponseKeys = {"60057", "60058", "60059"};
 
-QString Indexed(const char* control, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
-}
-
-template <class T>
-T* Make(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QLineEdit* MakeCellEditor(QWidget* parent, const char* name) {
-    auto* editor = Make<QLineEdit>(parent, QLatin1String(name));
+    auto* editor = MakeNamed<QLineEdit>(parent, QLatin1String(name));
     editor->setAlignment(Qt::AlignCenter);
     editor->setFrame(false);
     editor->hide();
@@ -82,10 +75,10 @@ Frm2Tone::Frm2Tone(config::AppState& state, config::MainWindowHooks& mainWindow,
 }
 
 void Frm2Tone::buildControls() {
-    Picture1 = Make<QWidget>(this, QStringLiteral("Picture1"));
-    SSTab1 = Make<QTabWidget>(Picture1, QStringLiteral("SSTab1"));
-    auto* encodePage = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_0"));
-    auto* decodePage = Make<QWidget>(SSTab1, QStringLiteral("SSTab1_1"));
+    Picture1 = MakeNamed<QWidget>(this, QStringLiteral("Picture1"));
+    SSTab1 = MakeNamed<QTabWidget>(Picture1, QStringLiteral("SSTab1"));
+    auto* encodePage = MakeNamed<QWidget>(SSTab1, QStringLiteral("SSTab1_0"));
+    auto* decodePage = MakeNamed<QWidget>(SSTab1, QStringLiteral("SSTab1_1"));
     SSTab1->addTab(encodePage, QString());
     SSTab1->addTab(decodePage, QString());
     // The labelled columns of each tab; Form_Load places their controls.
@@ -95,11 +88,11 @@ void Frm2Tone::buildControls() {
     QWidget* decode = decodeColumn_;
 
     for (int i = 0; i < kEncodeListCount; ++i) {
-        Label1[i] = Make<QLabel>(encode, Indexed("Label1", i));
-        Combo1[i] = Make<QComboBox>(encode, Indexed("Combo1", i));
+        Label1[i] = MakeNamed<QLabel>(encode, IndexedName("Label1", i));
+        Combo1[i] = MakeNamed<QComboBox>(encode, IndexedName("Combo1", i));
         Label1[i]->setBuddy(Combo1[i]);
     }
-    Check1 = Make<QCheckBox>(encode, QStringLiteral("Check1"));
+    Check1 = MakeNamed<QCheckBox>(encode, QStringLiteral("Check1"));
     MSHFlexGrid1 = new controls::GridControl(kCallEntries + 1, kCallColumns, encodePage);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setFixedSize(TwipsToPixels(kGridWidthTwips), TwipsToPixels(kGridHeightTwips));
@@ -108,13 +101,13 @@ void Frm2Tone::buildControls() {
     Text3 = MakeCellEditor(editors_->EditorParent(), "Text3");
 
     for (int i = 0; i < 2; ++i) {
-        Label2[i] = Make<QLabel>(decode, Indexed("Label2", i));
-        Combo2[i] = Make<QComboBox>(decode, Indexed("Combo2", i));
+        Label2[i] = MakeNamed<QLabel>(decode, IndexedName("Label2", i));
+        Combo2[i] = MakeNamed<QComboBox>(decode, IndexedName("Combo2", i));
         Label2[i]->setBuddy(Combo2[i]);
     }
     for (int i = 0; i < kToneBoxCount; ++i) {
-        Label3[i] = Make<QLabel>(decode, Indexed("Label3", i));
-        Text2[i] = Make<QLineEdit>(decode, Indexed("Text2", i));
+        Label3[i] = MakeNamed<QLabel>(decode, IndexedName("Label3", i));
+        Text2[i] = MakeNamed<QLineEdit>(decode, IndexedName("Text2", i));
         Text2[i]->setAlignment(Qt::AlignCenter);
         Label3[i]->setBuddy(Text2[i]);
     }

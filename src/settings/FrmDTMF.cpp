@@ -5,6 +5,7 @@
 #include "config/form_language.h"
 #include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
+#include "platform/controls/control_names.h"
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
@@ -76,8 +77,7 @@ QStringList Letters() {
 
 template <class T, class Setup>
 T* Make(QWidget* parent, const QString& name, Setup setup) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
+    T* control = platform::controls::MakeNamed<T>(parent, name);
     setup(control);
     return control;
 }
@@ -96,17 +96,15 @@ FrmDTMF::FrmDTMF(config::DtmfSettings& dtmf, const config::UiLanguage& language,
 }
 
 void FrmDTMF::buildControls() {
-    const auto indexed = [](const char* control, int index) {
-        return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
-    };
+    using platform::controls::IndexedName;
     for (int i = 1; i < kSettingCount; ++i) {
-        Label3[i] = Make<QLabel>(this, indexed("Label3", i), [&](QLabel* label) {
+        Label3[i] = Make<QLabel>(this, IndexedName("Label3", i), [&](QLabel* label) {
             label->setProperty(config::kTagProperty, kLabel3Keys[i]);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         });
         if (!HasCombo(i))
             continue;
-        Combo1[i] = Make<QComboBox>(this, indexed("Combo1", i), [&](QComboBox* list) {
+        Combo1[i] = Make<QComboBox>(this, IndexedName("Combo1", i), [&](QComboBox* list) {
             list->setMinimumWidth(TwipsToPixels(i == 7 ? kDecodeResponseWidth : kSettingWidth));
             Label3[i]->setBuddy(list);
         });
@@ -124,8 +122,8 @@ void FrmDTMF::buildControls() {
     });
     for (int i = 0; i < kDtmfBoxCount; ++i) {
         QWidget* parent = i < 16 ? static_cast<QWidget*>(Frame1) : this;
-        Label1[i] = Make<QLabel>(parent, indexed("Label1", i), [](QLabel*) {});
-        Text2[i] = Make<QLineEdit>(parent, indexed("Text2", i), [](QLineEdit* box) {
+        Label1[i] = Make<QLabel>(parent, IndexedName("Label1", i), [](QLabel*) {});
+        Text2[i] = Make<QLineEdit>(parent, IndexedName("Text2", i), [](QLineEdit* box) {
             box->setAlignment(Qt::AlignCenter);
             box->setFixedWidth(TwipsToPixels(kCodeBoxWidth));
         });
