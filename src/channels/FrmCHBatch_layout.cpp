@@ -3,6 +3,7 @@
 #include "channels/FrmCHBatch.h"
 
 #include "config/form_language.h"
+#include "platform/controls/control_names.h"
 #include "platform/controls/label_placement.h"
 #include "platform/twips.h"
 
@@ -212,7 +213,7 @@ template <typename Control, std::size_t N>
 void Collect(const QWidget& window, std::array<Control*, N>& controls, const char* base) {
     for (std::size_t i = 0; i < N; ++i)
         controls[i] =
-            window.findChild<Control*>(QStringLiteral("%1_%2").arg(QLatin1StringView(base)).arg(i));
+            window.findChild<Control*>(platform::controls::IndexedName(base, static_cast<int>(i)));
 }
 
 }  // namespace
