@@ -87,6 +87,8 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
         Text1[i] = named<QLineEdit>(i >= 8 && i <= 11 ? Frame2 : Frame1,
                                     QStringLiteral("Text1_%1").arg(i));
     }
+    // A masked password shows "*" for each character, not the platform's bullet.
+    Text1[kPasswordIndex]->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     Text1Description = named<QPlainTextEdit>(Frame1, QStringLiteral("Text1_4"));
     Text2 = named<QPlainTextEdit>(Frame1, QStringLiteral("Text2"));
     for (int i = 0; i < 2; ++i)
@@ -113,8 +115,6 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < 8; ++i)
         Check[i]->setVisible(std::ranges::find(kShownChecks, i) != std::end(kShownChecks));
-    for (QPushButton* button : {Command1, Command2, Command3, Command7})
-        button->setAutoDefault(false);  // Enter presses no button
     Command7->hide();
 
     using namespace platform::controls;

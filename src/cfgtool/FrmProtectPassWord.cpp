@@ -31,9 +31,13 @@ FrmProtectPassWord::FrmProtectPassWord(ProtectState& protect, bool newMode, int1
         Label1[i] = named<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
         Text1[i] = named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
         Command1[i] = named<QPushButton>(this, QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setAutoDefault(false);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    // The question, its answer, then the buttons: a space typed for the answer never
+    // lands on OK.
+    setTabOrder(Text1[0], Text1[1]);
+    setTabOrder(Text1[1], Command1[0]);
+    setTabOrder(Command1[0], Command1[1]);
     Text2 = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setFocusPolicy(Qt::NoFocus);

@@ -256,10 +256,6 @@ void FrmCHEdit::ConnectHandlers() {
         InstallInputFilter(Text1[i], {.accept = NameChar, .maxLength = 1, .moveOnAfterChar = true});
     InstallInputFilter(Text1[kTxBox], {.accept = PrintableChar, .maxLength = kFreqBoxLength});
     InstallInputFilter(Text3, {.accept = FrequencyChar, .maxLength = kToneBoxLength});
-    for (QComboBox* list : findChildren<QComboBox*>())
-        EnterMovesFocus(list);
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        EnterMovesFocus(button);
 
     for (const ListPlace& list : kLists)
         connect(Combo1[list.index], &QComboBox::activated, this,

@@ -173,7 +173,6 @@ void Frm5Tone::buildControls() {
     Command4 = MakeNamed<QPushButton>(this, QStringLiteral("Command4"));
     Command4->setProperty("tag", 3104);
     CommandOK = MakeNamed<QPushButton>(this, QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
     CommandCancel = MakeNamed<QPushButton>(this, QStringLiteral("CommandCancel"));
 
     for (int i = 0; i < 2; ++i) {
@@ -265,23 +264,17 @@ void Frm5Tone::layOut() {
 }
 
 void Frm5Tone::connectEvents() {
-    for (int i = 1; i < kSettingCount; ++i) {
-        controls::EnterMovesFocus(Combo1[i]);
+    for (int i = 1; i < kSettingCount; ++i)
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
-    }
     for (int i = 0; i < 2; ++i) {
-        for (QComboBox* list : {Combo4[i], Combo5[i], Combo7[i]})
-            controls::EnterMovesFocus(list);
         connect(Combo4[i], &QComboBox::activated, this, [this, i] { Combo4_Click(i); });
         connect(Combo7[i], &QComboBox::activated, this, [this, i] { Combo7_Click(i); });
         controls::InstallInputFilter(Text4[i], {.accept = controls::HexChar, .maxLength = 24});
         controls::OnLostFocus(Text4[i], [this, i] { Text4_LostFocus(i); });
     }
-    controls::EnterMovesFocus(Combo6);
-    controls::EnterMovesFocus(Check1);
     connect(Combo6, &QComboBox::activated, this, &Frm5Tone::Combo6_Click);
     controls::InstallInputFilter(Text2, {.accept = controls::DigitChar, .maxLength = 5});
-    controls::OnLostFocus(Text2, [this] { Text2_LostFocus(); });
+    controls::OnLeave(Text2, [this] { return Text2_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &Frm5Tone::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::PttIdBegin); });
     connect(Command3, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::PttIdEnd); });
@@ -539,18 +532,17 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
     return problems.isEmpty();
 }
 
-void Frm5Tone::Text2_LostFocus() {
+bool Frm5Tone::Text2_LostFocus() {
     // Cancel always works, whatever the box holds.
     const QWidget* next = QApplication::focusWidget();
     if (next == CommandCancel)
-        return;
+        return true;
     if (Text2->text().size() < 5) {
         if (next == CommandOK)
-            return;  // OK refuses the ID with the same message; once is enough
+            return true;  // OK refuses the ID with the same message; once is enough
         prompts_.messageBox(config::LangSection(language_, "MSG", "900C"), config::kAppTitle.toString(),
                             platform::Buttons::Ok, platform::Icon::Exclamation);
-        Text2->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;  // back to the box, however the user left it
     }
     config::FiveToneSettings& f = document_.work.FiveTone;
     oldSelfID_ = FixedTextString(f.OwnId.raw());
@@ -559,6 +551,7 @@ void Frm5Tone::Text2_LostFocus() {
     SaveDataFromUI();
     ReplaceSelfIDInCodes();
     ShowDataToUI();
+    return true;
 }
 
 void Frm5Tone::Text4_LostFocus(int index) {

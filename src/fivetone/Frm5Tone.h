@@ -120,7 +120,8 @@ private:
     void Combo4_Click(int index);
     void Combo6_Click();
     void Combo7_Click(int index);
-    void Text2_LostFocus();
+    // The own ID on leaving its box; false when it is refused (shorter than 5 digits).
+    bool Text2_LostFocus();
     void Text4_LostFocus(int index);
     void Command1_Click();
     void Command4_Click();

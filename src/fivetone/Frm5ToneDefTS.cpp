@@ -58,6 +58,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(std::array<int16_t, kDigitCount>& frequencies,
     setTabOrder(CommandCancel, Text1[0]);
     for (int i = 1; i < kDigitCount; ++i)
         setTabOrder(Text1[i - 1], Text1[i]);
+    CommandOK->setFocus();  // the dialog opens where its tab order starts
     platform::controls::MakeFixedDialog(*this);
     Form_Load();
 }

@@ -76,7 +76,6 @@ void FrmSpecial::buildControls() {
         Combo1[i] = MakeNamed<QComboBox>(this, IndexedName("Combo1", i));
         Combo1[i]->setMinimumWidth(TwipsToPixels(kListWidth));
         Label1[i]->setBuddy(Combo1[i]);
-        controls::EnterMovesFocus(Combo1[i]);
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
     }
     frameArea_ = new QWidget(this);
@@ -97,7 +96,6 @@ void FrmSpecial::buildControls() {
     Label5 = MakeRightLabel(Frame2, QStringLiteral("Label5"));
     Combo3 = MakeNamed<QComboBox>(Frame2, QStringLiteral("Combo3"));
     Label5->setBuddy(Combo3);
-    controls::EnterMovesFocus(Combo3);
 }
 
 void FrmSpecial::layOut() {

@@ -137,7 +137,6 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
 
     auto* CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setDefault(true);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* CommandHelp = new QPushButton(this);
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));

@@ -5,6 +5,7 @@
 #include "config/ui_language.h"
 #include "link/comm_engine.h"
 #include "platform/controls/dialog_frame.h"
+#include "platform/controls/enter_rule.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ FrmProgress::FrmProgress(CommEngine& engine, const config::UiLanguage& language,
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ProgressBar1->setMinimumWidth(360);
     platform::controls::FitWidthToTitle(*this);
+    platform::controls::InstallEnterRule(*this);
     Form_Load();
 }
 

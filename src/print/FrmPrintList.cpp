@@ -54,7 +54,6 @@ void FrmPrintList::BuildControls() {
     auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
         return b;
     };
     CommandSelAll = button("CommandSelAll");
@@ -62,7 +61,6 @@ void FrmPrintList::BuildControls() {
     CommandSet = button("CommandSet");
     Command1 = button("Command1");
     Command2 = button("Command2");
-    Command1->setDefault(true);
 
     // The boxes make the rows; the three selection buttons stand beside the second to
     // fourth, OK and Cancel beside the second last, as the window has always had them.

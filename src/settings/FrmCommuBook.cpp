@@ -80,7 +80,6 @@ FrmCommuBook::FrmCommuBook(config::RadioConfig& config, QString& curBookFileName
     CommandOutput = NewButton(this, "CommandOutput", 1803);
     CommandOK = NewButton(this, "CommandOK");
     CommandCancel = NewButton(this, "CommandCancel");
-    CommandOK->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {CommandInput, CommandOutput, CommandOK, CommandCancel})

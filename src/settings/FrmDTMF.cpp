@@ -198,7 +198,6 @@ void FrmDTMF::connectEvents() {
     for (int i = 1; i < kSettingCount; ++i) {
         if (!Combo1[i])
             continue;
-        controls::EnterMovesFocus(Combo1[i]);
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
     }
     for (int i = 0; i < kDtmfBoxCount; ++i) {

@@ -73,7 +73,6 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& editor, const config::UiLanguage& langua
     (new QVBoxLayout(Frame1))->addLayout(LabelledRow(Label2, Text1, 1680));
     controls::MakeFixedDialog(*this);
 
-    controls::EnterMovesFocus(Combo1_0);
     controls::InstallInputFilter(Text1, {.accept = controls::DigitChar, .maxLength = 3});
     controls::OnLostFocus(Text1, [this] { Text1_LostFocus(); });
     connect(Combo1_0, &QComboBox::activated, this, &FrmDTMFSpecial::Combo1_Click);

@@ -113,7 +113,6 @@ FrmOption::FrmOption(config::OptionSettings& option, int16_t& beepVolume,
         Combo1[i] = new QComboBox(body_);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         Label1[i]->setBuddy(Combo1[i]);
-        EnterMovesFocus(Combo1[i]);
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
     }
     Label1[kDisplaySubModeList]->hide();
@@ -129,7 +128,6 @@ FrmOption::FrmOption(config::OptionSettings& option, int16_t& beepVolume,
     Check2 = new QCheckBox(body_);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setProperty(config::kTagProperty, kPasswordOnKey);
-    EnterMovesFocus(Check2);
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
     Label3 = NamedLabel(body_, QStringLiteral("Label3"), kPasswordKey);
     Text2 = NamedBox(body_, QStringLiteral("Text2"),
@@ -143,7 +141,6 @@ FrmOption::FrmOption(config::OptionSettings& option, int16_t& beepVolume,
         Check1[k] = new QCheckBox(Frame1);
         Check1[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
         Check1[k]->setProperty(config::kTagProperty, kFirstCheck1Key + k);
-        EnterMovesFocus(Check1[k]);
         connect(Check1[k], &QCheckBox::toggled, this, [this, k] { Check1_Click(k); });
     }
     for (int k : kFrameChecks)

@@ -27,7 +27,6 @@ FrmNote::FrmNote(config::EventRecordRing& ring, const config::UiLanguage& langua
     auto* CommandDel = new QPushButton(this);
     CommandDel->setObjectName(QStringLiteral("CommandDel"));
     CommandDel->setProperty(config::kTagProperty, 1015);
-    CommandDel->setAutoDefault(false);
 
     auto* side = new QVBoxLayout;
     side->addWidget(CommandDel);

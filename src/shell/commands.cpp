@@ -142,6 +142,19 @@ std::optional<Command> CommandForTreeKey(const QString& key) {
     return std::nullopt;
 }
 
+bool FollowsTreeSelection(Command command) {
+    switch (command) {
+    case Command::ShowChannelPage:
+    case Command::PageNormal:
+    case Command::PageLimit:
+    case Command::PageHyper1:
+    case Command::PageHyper2:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CommandRegistry::connect(Command command, std::function<void()> handler) {
     handlers_[command] = std::move(handler);
 }

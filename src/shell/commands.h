@@ -106,6 +106,10 @@ inline constexpr char16_t kChannelNodeText[] = u"CH";
 
 std::optional<Command> CommandForTreeKey(const QString& key);
 
+// True for the tree's commands that only change the channel page: they follow the
+// selection as it moves over their nodes. The others run only when their node is chosen.
+bool FollowsTreeSelection(Command command);
+
 // ---- Running commands ------------------------------------------------------------------
 
 // Runs a command. The main window's frame commands are handled by the window itself; the

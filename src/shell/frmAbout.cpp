@@ -4,6 +4,7 @@
 #include "config/form_language.h"
 #include "config/ui_language.h"
 #include "platform/controls/dialog_frame.h"
+#include "platform/controls/enter_rule.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -47,7 +48,6 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setProperty(config::kTagProperty, 101);
-    cmdOK->setDefault(true);  // Enter closes; Esc closes through the dialog's reject
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* texts = new QVBoxLayout;
@@ -71,6 +71,8 @@ frmAbout::frmAbout(const config::UiLanguage& language, QWidget* parent)
     layout->addWidget(line);
     layout->addLayout(bottom);
     platform::controls::MakeFixedDialog(*this);
+    // Enter closes the box, as OK does; Esc closes it through the dialog's reject.
+    platform::controls::InstallEnterRule(*this, [this] { cmdOK->click(); });
     Form_Load();
 }
 

@@ -68,22 +68,26 @@ QStyle::StandardPixmap ToolIcon(Command command) {
 // A negative size from a tiny window is laid out as nothing.
 int Px(int twips) { return TwipsToPixels(twips < 0 ? 0 : twips); }
 
-// The category tree. A key that moves the selection chooses the node it lands on, as a
-// click on it would; Enter and Space choose the selected node again.
+// The category tree. Enter and Space choose the selected node, as a click on it does; a
+// key that moves the selection only passes over the node it lands on.
 class CategoryTree final : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     std::function<void(QTreeWidgetItem*)> nodeChosen;
+    std::function<void(QTreeWidgetItem*)> nodePassed;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QTreeWidgetItem* before = currentItem();
         QTreeWidget::keyPressEvent(event);
         QTreeWidgetItem* now = currentItem();
+        if (!now)
+            return;
         const int key = event->key();
-        const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (now && (now != before || choose) && nodeChosen)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
             nodeChosen(now);
+        else if (now != before)
+            nodePassed(now);
     }
 };
 
@@ -211,6 +215,9 @@ void frmMain::CreateFrame() {
     };
     connect(tvTreeView, &QTreeWidget::itemClicked, this, nodeClick);
     tree->nodeChosen = nodeClick;
+    tree->nodePassed = [this](QTreeWidgetItem* item) {
+        tvTreeView_NodeSelected(item->data(0, Qt::UserRole).toString());
+    };
 
     pane = new ChannelGrid(*app_.State, app_.Services.prompts, app_.Codec, frame);
 
@@ -334,6 +341,13 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
 
 void frmMain::tvTreeView_NodeClick(const QString& key) {
     if (const auto command = CommandForTreeKey(key))
+        RunCommand(*command);
+}
+
+void frmMain::tvTreeView_NodeSelected(const QString& key) {
+    // Passing over a node with the arrows opens no window and reads nothing from the
+    // radio; only the channel page follows the selection, as a click on it would.
+    if (const auto command = CommandForTreeKey(key); command && FollowsTreeSelection(*command))
         RunCommand(*command);
 }
 

@@ -50,6 +50,8 @@ public:
     void RunCommand(Command command);
     void tbToolBar_ButtonClick(const QString& key);
     void tvTreeView_NodeClick(const QString& key);
+    // The selection moved onto a node by the keyboard.
+    void tvTreeView_NodeSelected(const QString& key);
 
     // The filter of the data-file open and save dialogs, in the program's "a|b" form.
     const QString& DataFileFilter() const { return dlgCommonDialogFilter; }

@@ -65,6 +65,29 @@ TEST_F(DefTSTest, OkStoresEveryBoxRoundedAndCorrectsTheFocusedOne) {
     EXPECT_EQ(user()[15], 9310);
 }
 
+// The dialog opens where its tab order starts, on OK; Enter walks on without pressing
+// anything, and each box selects its whole text as the focus reaches it, so typing
+// replaces the frequency.
+TEST_F(DefTSTest, OpensOnOkAndEnterReachesTheBoxesWithTheirTextSelected) {
+    doc.state->SignalWork = current().Signal;
+    const auto stored = user();
+    auto dialog = openDialog();
+    QWidget* ok = Find<QPushButton>(*dialog, "CommandOK");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 10000));
+    QTest::keyClick(ok, Qt::Key_Return);
+    ASSERT_TRUE(Find<QPushButton>(*dialog, "CommandCancel")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QLineEdit* first = Find(*dialog, "Text1_0");
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(first->selectedText(), "2400.0");
+    QTest::keyClicks(first, "1000");
+    EXPECT_EQ(first->text(), "1000");
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(Find(*dialog, "Text1_1")->hasFocus());
+    EXPECT_EQ(user(), stored) << "nothing is stored before OK";
+}
+
 TEST_F(DefTSTest, CancelKeepsTheFrequencies) {
     doc.state->SignalWork = current().Signal;
     const auto before = user();

@@ -255,6 +255,61 @@ TEST_F(ToneGridTest, TheOwnIdIsRefusedShortAndRewritesTheCodesAtFive) {
     EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().PttIdBegin.Code.raw())), "12345E4321");
 }
 
+// However the user leaves a short own ID, the focus comes back to its box after the
+// message, and the click that left it does nothing: no code editor opens on the clicked
+// cell, no list drops down. What is typed next goes to the own ID.
+TEST_F(ToneGridTest, AShortOwnIdTakesTheFocusBackFromAClickOnACellOrAList) {
+    store(1, "123");
+    store(2, "456");
+    auto window = open();
+    doc.prompts.acknowledgeOkBoxes();
+    QLineEdit* ownId = Find(*window, "Text2");
+    TypeInto(*window, "Text2", "123");
+    ASSERT_EQ(ownId->text(), "123");
+
+    GridControl* grid = Grid(*window);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->CellRect(3, 2).center());
+    EXPECT_EQ(doc.prompts.messageTexts(), std::vector<QString>{"The own ID must have exactly 5 digits."});
+    EXPECT_EQ(QApplication::focusWidget(), ownId);
+    EXPECT_TRUE(OpenEditors(*window).isEmpty());
+    QTest::mouseClick(List(*window, "Combo1_1"), Qt::LeftButton);
+    EXPECT_EQ(doc.prompts.messageTexts().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), ownId);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyClick(ownId, Qt::Key_End);
+    QTest::keyClicks(ownId, "45");
+    EXPECT_EQ(ownId->text(), "12345");
+    EXPECT_EQ(storedCode(2), "456") << "entry 2 keeps its code";
+    EXPECT_EQ(Cell(*window, 3, 2), "456");
+}
+
+// The editor opens with the focus in the own-ID box, the stored ID selected: a new ID
+// typed at once replaces it.
+TEST_F(ToneGridTest, AStoredOwnIdIsOvertypedWhenTheEditorOpensOnIt) {
+    auto window = open();
+    QLineEdit* ownId = Find(*window, "Text2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ownId->hasFocus(); }, 10000));
+    EXPECT_EQ(ownId->selectedText(), "67890");
+    QTest::keyClicks(ownId, "54321");
+    EXPECT_EQ(ownId->text(), "54321");
+}
+
+// A scroll that hides the code editor leaves the focus to the grid, so a following Enter
+// does not reach the special-call button.
+TEST_F(ToneGridTest, AScrollThatHidesTheFocusedEditorLeavesTheFocusToTheGrid) {
+    store(1, "123");
+    auto window = open();
+    Enter(*window, 2, 2);
+    ASSERT_EQ(QApplication::focusWidget(), Find(*window, "Text3"));
+    UserScrolls(*window);
+    EXPECT_EQ(QApplication::focusWidget(), Grid(*window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(doc.prompts.shown().empty()) << "no composer, no message";
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ToneGridTest, CancelClosesWhateverTheOwnIdHolds) {
     auto window = open();
     QLineEdit* ownId = Find(*window, "Text2");

@@ -265,43 +265,30 @@ TEST(InputFilter, FocusSelectsAllButNotOnWindowReactivation) {
     EXPECT_EQ(form.second->selectedText(), "145.125") << "also when a click gave the focus";
 }
 
+// A window that opens with the focus in a full box: what the user types at once replaces
+// the text instead of being refused at the length limit.
+TEST(InputFilter, AWindowOpeningOnABoxSelectsItsText) {
+    Form form;
+    InstallInputFilter(form.first, {.accept = DigitChar, .maxLength = 5});
+    form.first->setText("12345");
+    form.first->setFocus();  // the window's first focus, given when it opens
+    testing_support::ShowActive(form.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.first->hasFocus(); }, 10000));
+    EXPECT_EQ(form.first->selectedText(), "12345");
+    QTest::keyClicks(form.first, "7");
+    EXPECT_EQ(form.first->text(), "7");
+
+    // Coming back to the window later leaves the box as the user left it.
+    QFocusEvent reactivated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form.first, &reactivated);
+    QApplication::processEvents();
+    EXPECT_EQ(form.first->selectedText(), "");
+}
+
 TEST(InputFilter, DropsAreRefused) {
     QLineEdit box;
     InstallInputFilter(&box, {.accept = DigitChar});
     EXPECT_FALSE(box.acceptDrops());
-}
-
-TEST(EnterMovesFocus, ListsChecksAndButtonsPassTheFocusOn) {
-    QWidget window;
-    auto* list = new QComboBox(&window);
-    auto* check = new QCheckBox("Busy lock", &window);
-    auto* ok = new QPushButton("OK", &window);
-    auto* last = new QLineEdit(&window);
-    auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check),
-                       static_cast<QWidget*>(ok), static_cast<QWidget*>(last)})
-        layout->addWidget(w);
-    list->addItems({"OFF", "ON"});
-    int chosen = 0;
-    int pressed = 0;
-    QObject::connect(list, &QComboBox::activated, [&] { ++chosen; });
-    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
-    ok->setAutoDefault(true);
-    EnterMovesFocus(list);
-    EnterMovesFocus(check);
-    EnterMovesFocus(ok);
-    testing_support::ShowActive(window);
-
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_TRUE(check->hasFocus());
-    QTest::keyClick(check, Qt::Key_Return);
-    EXPECT_TRUE(ok->hasFocus());
-    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(last->hasFocus());
-    EXPECT_EQ(chosen, 0);
-    EXPECT_EQ(pressed, 0) << "Enter on a button moves on instead of pressing it";
-    EXPECT_FALSE(check->isChecked());
 }
 
 TEST(OnLostFocus, RunsWhenTheUserMovesOnNotWhenTheWindowLosesTheFocus) {
@@ -320,4 +307,43 @@ TEST(OnLostFocus, RunsWhenTheUserMovesOnNotWhenTheWindowLosesTheFocus) {
     form.first->setFocus();
     QTest::mouseClick(form.third, Qt::LeftButton);
     EXPECT_EQ(left, 2);
+}
+
+// A box that refuses to be left keeps the focus, and the click that took it away does
+// nothing in the control it was aimed at: the button is not pressed, the list does not
+// drop down. Once the box lets the user go, the same clicks work.
+TEST(OnLeave, ARefusedLeavingKeepsTheFocusAndEndsTheClick) {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* list = new QComboBox(&window);
+    auto* button = new QPushButton("Special Call", &window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{box, list, button})
+        layout->addWidget(w);
+    list->addItems({"OFF", "ON"});
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    bool refuse = true;
+    int asked = 0;
+    OnLeave(box, [&] {
+        ++asked;
+        return !refuse;
+    });
+    testing_support::ShowActive(window);
+    box->setFocus();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(pressed, 0);
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(box->hasFocus()) << "the keyboard is refused as well";
+
+    refuse = false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(pressed, 1);
 }

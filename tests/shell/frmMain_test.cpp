@@ -223,9 +223,10 @@ TEST_F(MainWindowTest, ClickingATreeNodeRunsItsCommand) {
     EXPECT_EQ(launcher.launched, std::vector<Command>{Command::Dtmf});
 }
 
-// Keys that move the selection choose the node they land on, as a click would; Enter and
-// Space choose the selected node again; keys that only fold or unfold choose nothing.
-TEST_F(MainWindowTest, TreeKeysChooseTheNodeTheyLandOn) {
+// Keys that move the selection only pass over the nodes: a channel page follows the
+// selection, as a click on it would, but a node that opens a window or reads the radio
+// runs only on Enter or Space; keys that only fold or unfold choose nothing.
+TEST_F(MainWindowTest, TreeArrowsRunOnlyPageNodesEnterAndSpaceChoose) {
     open();
     QTreeWidget* tree = window->tree();
     const auto node = [tree](const char* key) {
@@ -247,8 +248,10 @@ TEST_F(MainWindowTest, TreeKeysChooseTheNodeTheyLandOn) {
         {Qt::Key_Return, "N101", Command::PageLimit}, {Qt::Key_Enter, "N101", Command::PageLimit},
         {Qt::Key_Space, "N101", Command::PageLimit},  {Qt::Key_Up, "N100", Command::PageNormal},
         {Qt::Key_Left, "N1", Command::ShowChannelPage}, {Qt::Key_Left, "N1", std::nullopt},
-        {Qt::Key_Right, "N1", std::nullopt},          {Qt::Key_End, "N9", Command::EmbeddedInfo},
-        {Qt::Key_Up, "N15", Command::EventRecords},   {Qt::Key_Home, "N0", std::nullopt},
+        {Qt::Key_Right, "N1", std::nullopt},          {Qt::Key_End, "N9", std::nullopt},
+        {Qt::Key_Up, "N15", std::nullopt},            {Qt::Key_Return, "N15", Command::EventRecords},
+        {Qt::Key_Up, "N8", std::nullopt},             {Qt::Key_Space, "N8", Command::CommBook},
+        {Qt::Key_Home, "N0", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lands);

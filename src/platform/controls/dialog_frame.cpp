@@ -1,5 +1,7 @@
 #include "platform/controls/dialog_frame.h"
 
+#include "platform/controls/enter_rule.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -72,6 +74,7 @@ void MakeFixedDialog(QDialog& dialog) {
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    InstallEnterRule(dialog);
 }
 
 void KeepDisabledTextReadable(QWidget& window) {
@@ -83,7 +86,6 @@ void KeepDisabledTextReadable(QWidget& window) {
 
 void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons) {
     buttons.ok->setObjectName(QStringLiteral("CommandOK"));
-    buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("CommandCancel"));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -110,6 +112,7 @@ void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelB
         layout->addWidget(note);
     PlaceOkCancelRow(*layout, buttons);
     FitWidthToTitle(dialog);
+    InstallEnterRule(dialog);
 }
 
 }  // namespace platform::controls

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace platform::controls {
 
-// Fixed border sized to the contents, title bar with only the close button.
+// Fixed border sized to the contents, title bar with only the close button; Enter follows
+// the program's rule (enter_rule.h).
 void MakeFixedDialog(QDialog& dialog);
 
 // Keeps the dialog at least as wide as its title bar needs to show the whole title, now
@@ -32,7 +33,8 @@ struct OkCancelButtons {
     QPushButton* cancel = nullptr;
 };
 
-// Names the buttons "CommandOK" (the default button) and "CommandCancel" and appends
+// Names the buttons "CommandOK" and "CommandCancel" (neither is a default button that
+// Enter presses) and appends
 // them to `layout` as a right-aligned row. Their clicks are the dialog's to wire.
 void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
 
@@ -41,7 +43,7 @@ void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 // One labelled field (the label just before it) above the OK / Cancel row, at least as
-// wide as the title.
+// wide as the title; Enter follows the program's rule.
 // A `note` (optional) goes under the field, across the dialog.
 void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons,
                        QLabel* note = nullptr);

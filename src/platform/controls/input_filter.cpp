@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <utility>
 
 namespace platform::controls {
 namespace {
@@ -45,6 +46,7 @@ protected:
         case QEvent::ContextMenu: return contextMenu(static_cast<QContextMenuEvent*>(event));
         case QEvent::MouseButtonRelease: return middleClick(static_cast<QMouseEvent*>(event));
         case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)); return false;
+        case QEvent::Show: shownSinceFocus_ = true; return false;
         default: return false;
         }
     }
@@ -161,15 +163,27 @@ private:
     }
 
     void focusIn(const QFocusEvent* event) {
-        if (event->reason() == Qt::ActiveWindowFocusReason ||
-            event->reason() == Qt::PopupFocusReason)
+        const bool firstSinceShown = std::exchange(shownSinceFocus_, false);
+        switch (event->reason()) {
+        case Qt::PopupFocusReason:
             return;
-        // After the mouse press that gave the focus has placed the cursor.
-        QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
+        case Qt::ActiveWindowFocusReason:
+            // A window that opens with the focus in the box: selected, so what the user
+            // types replaces the text. Coming back to a window keeps the box as it was;
+            // selecting now, before the click that may have activated the window places
+            // the caret, lets that click win.
+            if (firstSinceShown)
+                box_->selectAll();
+            return;
+        default:
+            // After the mouse press that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
+        }
     }
 
     QLineEdit* box_;
     InputRules rules_;
+    bool shownSinceFocus_ = false;  // shown (with its window) and not focused since
 };
 
 }  // namespace

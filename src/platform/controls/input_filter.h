@@ -11,8 +11,8 @@
 //   - swallows Ctrl+C, Ctrl+V and Ctrl+X (and the other copy, cut and paste keys); its
 //     context menu still copies, cuts and pastes, the paste through the filter,
 //   - turns Enter into a move of the focus to the next control, as Tab does,
-//   - selects its whole text when it gets the focus (not when its window is reactivated
-//     or a pop-up closes).
+//   - selects its whole text when it gets the focus, also when its window opens with the
+//     focus in it (not when its window is reactivated or a pop-up closes).
 //
 // Usage:
 //   InstallInputFilter(TextFreRx, {.accept = FrequencyChar, .maxLength = 10});
