@@ -1,16 +1,20 @@
 #include "platform/prompts.h"
 
+#include "platform/controls/dialog_frame.h"
 #include "platform/host_printer.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -94,6 +98,14 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title
     box.setStandardButtons(set);
     for (Answer answer : answers)
         box.button(TextOf(answer).standard)->setText(ButtonCaption(answer, langIndex));
+    // Qt sizes a message box by its text; a short text under a longer title would leave
+    // the window manager too little room to show the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = controls::TitleBarWidth(box, title) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    }
 }
 
 Answer QtPrompts::messageBox(const QString& text, const QString& title, Buttons buttons,

@@ -1,10 +1,13 @@
 #include "platform/controls/dialog_frame.h"
 
+#include "platform/controls/window_fit.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -15,14 +18,19 @@ namespace {
 
 // Room beside the title text: the window manager's icon, buttons and margins.
 constexpr int kTitleBarExtras = 120;
+constexpr const char* kKeeperName = "TitleWidthKeeper";
 
 // A zero-height spacer in the dialog's box layout whose width follows the title.
 class TitleWidthKeeper : public QObject {
 public:
-    TitleWidthKeeper(QDialog& dialog, QBoxLayout& layout)
-        : QObject(&dialog), dialog_(dialog), layout_(layout),
+    TitleWidthKeeper(QDialog& dialog, QLayout& layout)
+        : QObject(&dialog), dialog_(dialog),
           strut_(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)) {
-        layout_.addSpacerItem(strut_);
+        setObjectName(QLatin1String(kKeeperName));
+        if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+            grid->addItem(strut_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        else
+            layout.addItem(strut_);
         dialog.installEventFilter(this);
         update();
     }
@@ -37,16 +45,23 @@ protected:
 
 private:
     void update() {
+        // The strut's layout is looked up each time: a window that does not fit its
+        // screen moves its layout's items into a scroll area.
+        QLayout* layout = nullptr;
+        for (QLayout* candidate : dialog_.findChildren<QLayout*>())
+            if (candidate->indexOf(strut_) >= 0)
+                layout = candidate;
+        if (!layout)
+            return;
         const int width = dialog_.windowTitle().isEmpty() ? 0 : TitleBarWidth(dialog_, dialog_.windowTitle());
-        const QMargins margins = layout_.contentsMargins();
+        const QMargins margins = layout->contentsMargins();
         strut_->changeSize(std::max(0, width - margins.left() - margins.right()), 0,
                            QSizePolicy::Fixed, QSizePolicy::Minimum);
-        layout_.invalidate();
+        layout->invalidate();
     }
 
     QDialog& dialog_;
-    QBoxLayout& layout_;
-    QSpacerItem* strut_;  // owned by the layout
+    QSpacerItem* strut_;  // owned by the layout that holds it
 };
 
 }  // namespace
@@ -63,8 +78,10 @@ int TitleBarWidth(const QWidget& window, const QString& title) {
 }
 
 void FitWidthToTitle(QDialog& dialog) {
-    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+    const bool kept = dialog.findChild<QObject*>(QLatin1String(kKeeperName), Qt::FindDirectChildrenOnly);
+    if (QLayout* layout = dialog.layout(); layout && !kept)
         new TitleWidthKeeper(dialog, *layout);
+    FitToScreen(dialog);
 }
 
 void MakeFixedDialog(QDialog& dialog) {
@@ -72,6 +89,7 @@ void MakeFixedDialog(QDialog& dialog) {
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FitWidthToTitle(dialog);
 }
 
 void KeepDisabledTextReadable(QWidget& window) {
