@@ -20,7 +20,9 @@ namespace {
 constexpr int kTitleBarExtras = 120;
 constexpr const char* kKeeperName = "TitleWidthKeeper";
 
-// A zero-height spacer in the dialog's box layout whose width follows the title.
+// A zero-height spacer in the dialog's layout whose width follows the title. In a column
+// (or a grid row of its own) it is as wide as the title needs; beside the controls of a
+// row it makes up only what the row lacks.
 class TitleWidthKeeper : public QObject {
 public:
     TitleWidthKeeper(QDialog& dialog, QLayout& layout)
@@ -37,9 +39,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ &&
-            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange))
-            update();
+        if (watched != &dialog_)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutRequest: update(); break;
+        default: break;
+        }
         return false;
     }
 
@@ -53,10 +60,20 @@ private:
                 layout = candidate;
         if (!layout)
             return;
-        const int width = dialog_.windowTitle().isEmpty() ? 0 : TitleBarWidth(dialog_, dialog_.windowTitle());
-        const QMargins margins = layout->contentsMargins();
-        strut_->changeSize(std::max(0, width - margins.left() - margins.right()), 0,
-                           QSizePolicy::Fixed, QSizePolicy::Minimum);
+        const int title = dialog_.windowTitle().isEmpty() ? 0 : TitleBarWidth(dialog_, dialog_.windowTitle());
+        int width = 0;
+        auto* box = qobject_cast<QBoxLayout*>(layout);
+        if (box && (box->direction() == QBoxLayout::LeftToRight ||
+                    box->direction() == QBoxLayout::RightToLeft)) {
+            const int others = layout->sizeHint().width() - strut_->sizeHint().width();
+            width = std::max(0, title - others);
+        } else {
+            const QMargins margins = layout->contentsMargins();
+            width = std::max(0, title - margins.left() - margins.right());
+        }
+        if (width == strut_->sizeHint().width())
+            return;
+        strut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         layout->invalidate();
     }
 
