@@ -6,15 +6,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSpacerItem>
-#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -99,12 +98,11 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title
     for (Answer answer : answers)
         box.button(TextOf(answer).standard)->setText(ButtonCaption(answer, langIndex));
     // Qt sizes a message box by its text; a short text under a longer title would leave
-    // the window manager too little room to show the whole title.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QMargins margins = grid->contentsMargins();
-        const int width = controls::TitleBarWidth(box, title) - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    // the window manager too little room to show the whole title. The button row spans
+    // the box, and Qt may rebuild the box's layout but keeps its widgets.
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        row->setMinimumWidth(controls::TitleBarWidth(box, title) - margins.left() - margins.right());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,7 +119,11 @@ void ExpectEveryControlReachable(QDialog& dialog) {
         ASSERT_TRUE(box->isVisibleTo(&dialog));
         box->setFocus();
         EXPECT_TRUE(testing_support::WaitFor([&] { return box->hasFocus(); }));
-        EXPECT_TRUE(InWindow(*scroll->viewport()).contains(InWindow(*box)));
+        // Wholly in view from top to bottom; a box wider than the view shows its left part.
+        const QRect view = InWindow(*scroll->viewport());
+        const QRect place = InWindow(*box);
+        EXPECT_TRUE(view.top() <= place.top() && place.bottom() <= view.bottom());
+        EXPECT_TRUE(view.left() <= place.left() && place.left() < view.right());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -137,8 +138,16 @@ public:
         window.installEventFilter(this);
         // A control that gets the focus while out of view is scrolled into it.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (scroll_ && now && scroll_->widget() && scroll_->widget()->isAncestorOf(now))
-                scroll_->ensureWidgetVisible(now);
+            QWidget* content = scroll_ ? scroll_->widget() : nullptr;
+            if (!now || !content || !content->isAncestorOf(now))
+                return;
+            // The whole control, not only its caret as ensureWidgetVisible would; of one
+            // wider or taller than the view, its top left part.
+            const int margin = now->style()->pixelMetric(QStyle::PM_LayoutTopMargin);
+            const QSize view = scroll_->viewport()->size() - QSize(2 * margin, 2 * margin);
+            const QRect place(now->mapTo(content, QPoint(0, 0)), now->size().boundedTo(view));
+            scroll_->ensureVisible(place.center().x(), place.center().y(),
+                                   place.width() / 2 + margin, place.height() / 2 + margin);
         });
         if (window.isVisible())
             Fit();
@@ -155,6 +164,10 @@ protected:
             WidenListsToItems(window_);
             pending_ = true;
             Fit();
+            // A dialog places itself (centred on its parent) after this event and the
+            // window is put on the screen after that: fit its place again then.
+            QMetaObject::invokeMethod(
+                this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -185,8 +198,15 @@ private:
         const QRect fitted = FitWindowToArea(client, frame, area);
         if (fitted.size() != client.size() && !IsFixedSize(window_))
             window_.resize(fitted.size());
-        if (fitted.topLeft() != client.topLeft())
-            window_.move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+        if (fitted.topLeft() != client.topLeft()) {
+            // The frame's position: before the window manager has framed the window, a
+            // move of the widget would place its client area there instead.
+            const QPoint framePosition = fitted.topLeft() - QPoint(frame.left(), frame.top());
+            if (QWindow* handle = window_.windowHandle())
+                handle->setFramePosition(framePosition);
+            else
+                window_.move(framePosition);
+        }
         // Once the frame is known the window stays where the user puts it.
         if (!FrameOf(window_).isNull())
             pending_ = false;
