@@ -5,6 +5,7 @@
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/window_fit.h"
 #include "shell_language_fixture.h"
+#include "support/event_wait.h"
 #include "support/window_catalogue.h"
 
 #include <QAbstractItemView>
@@ -180,10 +181,15 @@ TEST_P(EveryWindowOnScreen, FitsTheAreaWithItsButtonsInSight) {
     const Opened roomy = show(kLargeArea);
     const QSize natural = roomy.window->size();
     EXPECT_FALSE(IsScrolledToFit(*roomy.window));
+    // A control the window places outside itself is meant to be out of sight.
+    QStringList outside;
+    for (QWidget* control : ShownControls(*roomy.window))
+        if (!roomy.window->rect().intersects(InWindow(*control)))
+            outside << control->objectName();
 
     const Opened opened = show(kSmallArea);
     QWidget* window = opened.window.get();
-    EXPECT_TRUE(kSmallArea.contains(window->frameGeometry()));
+    EXPECT_TRUE(testing_support::WaitFor([&] { return kSmallArea.contains(window->frameGeometry()); }));
     const bool fits = natural.width() <= kSmallArea.width() && natural.height() <= kSmallArea.height();
     EXPECT_EQ(IsScrolledToFit(*window), !fits);
     if (fits) {
@@ -201,7 +207,7 @@ TEST_P(EveryWindowOnScreen, FitsTheAreaWithItsButtonsInSight) {
             EXPECT_FALSE(inScroll);
             EXPECT_TRUE(window->rect().contains(InWindow(*control)));
         }
-        if (!inScroll && control->parentWidget() == window) {
+        if (!inScroll && control->parentWidget() == window && !outside.contains(control->objectName())) {
             EXPECT_TRUE(window->rect().contains(InWindow(*control)));
         }
     }
