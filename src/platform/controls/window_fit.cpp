@@ -166,8 +166,7 @@ protected:
             Fit();
             // A dialog places itself (centred on its parent) after this event and the
             // window is put on the screen after that: fit its place again then.
-            QMetaObject::invokeMethod(
-                this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
+            QueueFit();
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -177,13 +176,23 @@ protected:
                 Fit();
             break;
         case QEvent::Paint:
-        case QEvent::WindowActivate: pending_ = false; break;
+        case QEvent::WindowActivate:
+            // By the time the window is drawn the window manager has framed it, whether
+            // or not that moved the window.
+            if (pending_)
+                QueueFit();
+            break;
         default: break;
         }
         return false;
     }
 
 private:
+    void QueueFit() {
+        QMetaObject::invokeMethod(
+            this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
+    }
+
     void Fit() {
         if (fitting_)
             return;
