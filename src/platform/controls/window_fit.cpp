@@ -200,9 +200,12 @@ private:
         const QRect area = FitArea(window_);
         const QMargins frame = ExpectedFrame(window_);
         const QSize outer = Outer(window_.size(), frame);
-        if (!scroll_ && IsFixedSize(window_) &&
-            (outer.width() > area.width() || outer.height() > area.height()))
-            ShowInScrollArea(area, frame);
+        if (outer.width() > area.width() || outer.height() > area.height()) {
+            if (scroll_)
+                SizeScrolled(area, frame);  // the frame has become known
+            else if (IsFixedSize(window_))
+                ShowInScrollArea(area, frame);
+        }
         const QRect client = window_.geometry();
         const QRect fitted = FitWindowToArea(client, frame, area);
         if (fitted.size() != client.size() && !IsFixedSize(window_))
@@ -271,21 +274,35 @@ private:
             if (child && !hidden && child->isHidden())
                 child->show();
 
-        // As large as the content and the button row need, within the area.
+        bar_ = bar;
+        SizeScrolled(area, frame);
+    }
+
+    // As large as the content and the button row need, within the area.
+    void SizeScrolled(const QRect& area, const QMargins& frame) {
+        const QWidget* content = scroll_->widget();
         const QSize room = area.size().shrunkBy(frame);
-        const int barHeight = bar->count() ? bar->sizeHint().height() : 0;
-        const int extent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-        QSize want(content->width(), content->height() + barHeight);
-        bool vertical = want.height() > room.height();
+        const int rowHeight = bar_->count() ? bar_->sizeHint().height() : 0;
+        // The room the scroll area gives its bars.
+        const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
+        const int barHeight = scroll_->horizontalScrollBar()->sizeHint().height();
+        QSize want(content->width(), content->height() + rowHeight);
+        const bool vertical = want.height() > room.height();
         if (vertical)
-            want.rwidth() += extent;
+            want.rwidth() += barWidth;
         if (want.width() > room.width()) {
-            want.rheight() += extent;
+            want.rheight() += barHeight;
             if (!vertical && want.height() > room.height())
-                want.rwidth() += extent;
+                want.rwidth() += barWidth;
         }
-        want.setWidth(std::max(want.width(), bar->sizeHint().width()));
-        window.setFixedSize(want.boundedTo(room));
+        want.setWidth(std::max(want.width(), bar_->sizeHint().width()));
+        // Content as wide as the room shows no horizontal bar for a pixel lost to
+        // rounding at a fractional scale.
+        const bool wide = want.width() > room.width();
+        scroll_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (!wide)
+            want.setWidth(std::min(room.width(), want.width() + 2));
+        window_.setFixedSize(want.boundedTo(room));
     }
 
     // The closing buttons, with the row they stand in, go below the scroll area.
@@ -328,6 +345,7 @@ private:
 
     QWidget& window_;
     QScrollArea* scroll_ = nullptr;
+    QBoxLayout* bar_ = nullptr;  // the row of closing buttons below the scroll area
     bool pending_ = false;  // until the window manager has framed the window
     bool fitting_ = false;
 };
