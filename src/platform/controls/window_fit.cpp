@@ -208,11 +208,12 @@ private:
         }
         const QRect client = window_.geometry();
         const QRect fitted = FitWindowToArea(client, frame, area);
-        if (fitted.size() != client.size() && !IsFixedSize(window_))
+        const bool resized = fitted.size() != client.size() && !IsFixedSize(window_);
+        if (resized)
             window_.resize(fitted.size());
-        if (fitted.topLeft() != client.topLeft()) {
-            // The frame's position: before the window manager has framed the window, a
-            // move of the widget would place its client area there instead.
+        // The position is the frame's. A resize before the window manager has framed the
+        // window would leave it to place the client area there: place the frame again.
+        if (resized || fitted.topLeft() != client.topLeft()) {
             const QPoint framePosition = fitted.topLeft() - QPoint(frame.left(), frame.top());
             if (QWindow* handle = window_.windowHandle())
                 handle->setFramePosition(framePosition);
