@@ -1,10 +1,13 @@
 #include "platform/prompts.h"
 
+#include "platform/controls/dialog_frame.h"
 #include "platform/host_printer.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -94,6 +97,13 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title
     box.setStandardButtons(set);
     for (Answer answer : answers)
         box.button(TextOf(answer).standard)->setText(ButtonCaption(answer, langIndex));
+    // Qt sizes a message box by its text; a short text under a longer title would leave
+    // the window manager too little room to show the whole title. The button row spans
+    // the box, and Qt may rebuild the box's layout but keeps its widgets.
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        row->setMinimumWidth(controls::TitleBarWidth(box, title) - margins.left() - margins.right());
+    }
 }
 
 Answer QtPrompts::messageBox(const QString& text, const QString& title, Buttons buttons,

@@ -4,6 +4,7 @@
 #include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
+#include "platform/controls/window_fit.h"
 #include "platform/numbers.h"
 #include "platform/system_facts.h"
 #include "platform/twips.h"
@@ -12,7 +13,6 @@
 #include "shell/mnemonics.h"
 #include "shell/shell_app.h"
 #include "shell/startup.h"
-#include "shell/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -494,43 +494,9 @@ void frmMain::RestorePosition() {
     const QScreen* screen = ScreenOf(stored);
     if (!screen)
         stored.moveTopLeft(primaryArea.topLeft());
-    fitArea_ = screen ? screen->availableGeometry() : primaryArea;
     move(stored.topLeft());
     resize(stored.size());
-    fitPending_ = true;
-    FitToArea();
-}
-
-void frmMain::FitToArea() {
-    const QRect client = geometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
-    const QRect fitted = FitWindowToArea(client, frame, fitArea_);
-    if (fitted != client) {
-        move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
-        resize(fitted.size());
-    }
-    // Once the frame is known the window stays where the user puts it.
-    if (!frame.isNull())
-        fitPending_ = false;
-}
-
-bool frmMain::event(QEvent* event) {
-    // The window manager frames the window after it is shown and before it is first
-    // painted or activated: fit again once the frame is known.
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (fitPending_ && isVisible())
-            FitToArea();
-        break;
-    case QEvent::Paint:
-    case QEvent::WindowActivate: fitPending_ = false; break;
-    default: break;
-    }
-    return QMainWindow::event(event);
+    platform::controls::FitToScreen(*this);
 }
 
 void frmMain::SavePosition() {

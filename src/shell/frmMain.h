@@ -76,7 +76,6 @@ public:
     bool SplitterDragging = false;
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,7 +89,6 @@ private:
     void ApplyLanguage();
     void RestorePosition();
     void SavePosition();
-    void FitToArea();
     void UpdateClock();
     FrameMetrics MeasureFrame() const;
 
@@ -121,8 +119,6 @@ private:
     std::function<bool()> queryUnload_;
     QString dlgCommonDialogFilter;
     FrameLayout layout_;
-    QRect fitArea_;            // the available area of the screen the window opened on
-    bool fitPending_ = false;  // until the window manager has framed the window
     int dragBarLeft_ = 0;  // twips, while the splitter is dragged
 };
 

@@ -1,3 +1,4 @@
+#include "platform/controls/dialog_frame.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 
@@ -170,4 +171,26 @@ TEST(QtPrompts, ShownBoxAsksTheLanguageAndAnswersWithThePressedButton) {
     EXPECT_EQ(prompts.messageBox("重试?", "T", Buttons::RetryCancel, Icon::Exclamation),
               Answer::Retry);
     EXPECT_EQ(shown, Sorted({"重试(&R)", "取消"}));
+}
+
+// A short message under a longer title: the box is as wide as the window manager's title
+// bar needs to show the whole title, in either language.
+TEST(QtPrompts, TheBoxIsWideEnoughForItsWholeTitle) {
+    struct Case {
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {{"OK!", "ZT319KECfg"},
+                          {"Write completed!", "ZT319KE - Communication Error Report"},
+                          {"完成!", "ZT319KECfg 参数设置工具"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QMessageBox box;
+        SetUpMessageBox(box, QString::fromUtf8(c.text), QString::fromUtf8(c.title), Buttons::Ok,
+                        Icon::Information, 1);
+        box.show();
+        const int needed = controls::TitleBarWidth(box, box.windowTitle());
+        EXPECT_GE(box.width(), needed);
+        box.hide();
+    }
 }

@@ -3,6 +3,7 @@
 // grid scrolls inside the window with its scroll bars in sight.
 #include "main_window_fixture.h"
 #include "platform/twips.h"
+#include "support/event_wait.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -58,6 +59,8 @@ TEST_F(MainWindowFitTest, AStoredPositionThatDoesNotFitIsMovedAndShrunk) {
         store(c.stored);
         window.reset();
         openMainWindow();
+        // The window is fitted again once it is on the screen.
+        EXPECT_TRUE(testing_support::WaitFor([&] { return area.contains(window->frameGeometry()); }));
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
         if (c.framePosition == QPoint(-1, -1))

@@ -1,12 +1,14 @@
 #include "platform/controls/dialog_frame.h"
 
 #include "platform/controls/enter_rule.h"
+#include "platform/controls/window_fit.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -17,38 +19,67 @@ namespace {
 
 // Room beside the title text: the window manager's icon, buttons and margins.
 constexpr int kTitleBarExtras = 120;
+constexpr const char* kKeeperName = "TitleWidthKeeper";
 
-// A zero-height spacer in the dialog's box layout whose width follows the title.
+// A zero-height spacer in the dialog's layout whose width follows the title. In a column
+// (or a grid row of its own) it is as wide as the title needs; beside the controls of a
+// row it makes up only what the row lacks.
 class TitleWidthKeeper : public QObject {
 public:
-    TitleWidthKeeper(QDialog& dialog, QBoxLayout& layout)
-        : QObject(&dialog), dialog_(dialog), layout_(layout),
+    TitleWidthKeeper(QDialog& dialog, QLayout& layout)
+        : QObject(&dialog), dialog_(dialog),
           strut_(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)) {
-        layout_.addSpacerItem(strut_);
+        setObjectName(QLatin1String(kKeeperName));
+        if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+            grid->addItem(strut_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        else
+            layout.addItem(strut_);
         dialog.installEventFilter(this);
         update();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ &&
-            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange))
-            update();
+        if (watched != &dialog_)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutRequest: update(); break;
+        default: break;
+        }
         return false;
     }
 
 private:
     void update() {
-        const int width = dialog_.windowTitle().isEmpty() ? 0 : TitleBarWidth(dialog_, dialog_.windowTitle());
-        const QMargins margins = layout_.contentsMargins();
-        strut_->changeSize(std::max(0, width - margins.left() - margins.right()), 0,
-                           QSizePolicy::Fixed, QSizePolicy::Minimum);
-        layout_.invalidate();
+        // The strut's layout is looked up each time: a window that does not fit its
+        // screen moves its layout's items into a scroll area.
+        QLayout* layout = nullptr;
+        for (QLayout* candidate : dialog_.findChildren<QLayout*>())
+            if (candidate->indexOf(strut_) >= 0)
+                layout = candidate;
+        if (!layout)
+            return;
+        const int title = dialog_.windowTitle().isEmpty() ? 0 : TitleBarWidth(dialog_, dialog_.windowTitle());
+        int width = 0;
+        auto* box = qobject_cast<QBoxLayout*>(layout);
+        if (box && (box->direction() == QBoxLayout::LeftToRight ||
+                    box->direction() == QBoxLayout::RightToLeft)) {
+            const int others = layout->sizeHint().width() - strut_->sizeHint().width();
+            width = std::max(0, title - others);
+        } else {
+            const QMargins margins = layout->contentsMargins();
+            width = std::max(0, title - margins.left() - margins.right());
+        }
+        if (width == strut_->sizeHint().width())
+            return;
+        strut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        layout->invalidate();
     }
 
     QDialog& dialog_;
-    QBoxLayout& layout_;
-    QSpacerItem* strut_;  // owned by the layout
+    QSpacerItem* strut_;  // owned by the layout that holds it
 };
 
 }  // namespace
@@ -65,8 +96,10 @@ int TitleBarWidth(const QWidget& window, const QString& title) {
 }
 
 void FitWidthToTitle(QDialog& dialog) {
-    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+    const bool kept = dialog.findChild<QObject*>(QLatin1String(kKeeperName), Qt::FindDirectChildrenOnly);
+    if (QLayout* layout = dialog.layout(); layout && !kept)
         new TitleWidthKeeper(dialog, *layout);
+    FitToScreen(dialog);
 }
 
 void MakeFixedDialog(QDialog& dialog) {
@@ -75,6 +108,7 @@ void MakeFixedDialog(QDialog& dialog) {
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     InstallEnterRule(dialog);
+    FitWidthToTitle(dialog);
 }
 
 void KeepDisabledTextReadable(QWidget& window) {

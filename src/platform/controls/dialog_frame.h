@@ -11,13 +11,15 @@ class QWidget;
 
 namespace platform::controls {
 
-// Fixed border sized to the contents, title bar with only the close button; Enter follows
-// the program's rule (enter_rule.h).
+// Fixed border sized to the contents, title bar with only the close button, at least as
+// wide as the title (FitWidthToTitle) and fitted to its screen (FitToScreen); Enter
+// follows the program's rule (enter_rule.h).
 void MakeFixedDialog(QDialog& dialog);
 
 // Keeps the dialog at least as wide as its title bar needs to show the whole title, now
 // and after every later change of the title or the font, so the window manager does not
-// cut it short. The dialog's layout must be a box layout.
+// cut it short. The dialog's layout, if it has one, is a box or grid layout. The dialog
+// is fitted to its screen (FitToScreen).
 void FitWidthToTitle(QDialog& dialog);
 
 // The width a title bar needs for `title` in `window`'s font: the text in bold, with room

@@ -1,0 +1,183 @@
+// Fitting a window, frame included, into the available area of a screen.
+#include "platform/controls/window_fit.h"
+
+#include "platform/controls/dialog_frame.h"
+#include "support/event_wait.h"
+#include "support/widget_fixture.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(WindowFit, TheFrameEndsWithinTheArea) {
+    const QRect area(0, 0, 800, 560);  // a small screen less a panel at the bottom
+    const QMargins frame(2, 24, 2, 4);
+    struct Case {
+        const char* name;
+        QRect client;
+        QRect fitted;
+    };
+    const Case cases[] = {
+        {"fits already", QRect(100, 100, 500, 300), QRect(100, 100, 500, 300)},
+        {"larger than the screen", QRect(2, 24, 1280, 1000), QRect(2, 24, 796, 532)},
+        {"past the right and bottom edges", QRect(600, 400, 500, 300), QRect(298, 256, 500, 300)},
+        {"above and left of the area", QRect(-300, -10, 500, 300), QRect(2, 24, 500, 300)},
+        {"wider only", QRect(50, 50, 900, 200), QRect(2, 50, 796, 200)},
+        {"exactly the area", QRect(2, 24, 796, 532), QRect(2, 24, 796, 532)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect fitted = platform::controls::FitWindowToArea(c.client, frame, area);
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_TRUE(area.contains(fitted.marginsAdded(frame)));
+    }
+    // An area away from the origin (a second screen, a panel at the top).
+    EXPECT_EQ(platform::controls::FitWindowToArea(QRect(0, 0, 400, 300), frame, QRect(1280, 30, 1024, 738)),
+              QRect(1282, 54, 400, 300));
+}
+
+}  // namespace
+
+// The rule on real windows, against a test area: a window that fits keeps its size and is
+// only moved in; a fixed-size one that does not shows its controls in a scroll area with
+// its closing buttons below it, every one of them in sight.
+namespace {
+
+using platform::controls::FitToScreen;
+using platform::controls::IsScrolledToFit;
+using platform::controls::SetFitAreaForTesting;
+
+class FitArea {
+public:
+    explicit FitArea(const QRect& area) { SetFitAreaForTesting(area); }
+    ~FitArea() { SetFitAreaForTesting(QRect()); }
+};
+
+// A fixed dialog of a tall column of boxes above an OK / Cancel row, as the settings
+// dialogs are built.
+std::unique_ptr<QDialog> ColumnDialog(int boxes) {
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    for (int i = 0; i < boxes; ++i) {
+        auto* box = new QLineEdit(dialog.get());
+        box->setObjectName(QStringLiteral("Box%1").arg(i));
+        box->setFixedWidth(300);
+        layout->addWidget(box);
+    }
+    platform::controls::AddOkCancelRow(*dialog, *layout);
+    platform::controls::MakeFixedDialog(*dialog);
+    return dialog;
+}
+
+// A fixed dialog whose controls are placed by position, as the batch editor is.
+std::unique_ptr<QDialog> PlacedDialog(QSize size) {
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setFixedSize(size);
+    for (int y = 10; y < size.height() - 60; y += 40) {
+        auto* box = new QLineEdit(dialog.get());
+        box->setObjectName(QStringLiteral("Box%1").arg(y));
+        box->setGeometry(10, y, size.width() - 20, 30);
+    }
+    for (const char* name : {"CommandApply", "CommandClose"}) {
+        auto* button = new QPushButton(QString::fromLatin1(name), dialog.get());
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(name[7] == 'A' ? 100 : 300, size.height() - 40, 90, 30);
+    }
+    platform::controls::MakeFixedDialog(*dialog);
+    return dialog;
+}
+
+QRect InWindow(const QWidget& widget) {
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
+// Every shown control of the window lies in it, and a control inside the scroll area is
+// brought into its view when it gets the focus; the closing buttons never scroll.
+void ExpectEveryControlReachable(QDialog& dialog) {
+    const QRect client = dialog.rect();
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isVisibleTo(&dialog));
+        EXPECT_TRUE(client.contains(InWindow(*button)));
+        if (scroll) {
+            EXPECT_FALSE(scroll->isAncestorOf(button));
+        }
+    }
+    if (!scroll)
+        return;
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->isVisibleTo(&dialog));
+        box->setFocus();
+        EXPECT_TRUE(testing_support::WaitFor([&] { return box->hasFocus(); }));
+        // Wholly in view from top to bottom; a box wider than the view shows its left part.
+        const QRect view = InWindow(*scroll->viewport());
+        const QRect place = InWindow(*box);
+        EXPECT_TRUE(view.top() <= place.top() && place.bottom() <= view.bottom());
+        EXPECT_TRUE(view.left() <= place.left() && place.left() < view.right());
+    }
+}
+
+TEST(WindowFitRule, AWindowThatFitsKeepsItsSizeAndLayout) {
+    const FitArea area(QRect(0, 0, 800, 560));
+    for (auto& dialog : {ColumnDialog(5), PlacedDialog(QSize(400, 300))}) {
+        dialog->adjustSize();
+        const QSize size = dialog->size();
+        dialog->move(700, 500);  // reaching past the bottom right
+        testing_support::ShowActive(*dialog);
+        EXPECT_FALSE(IsScrolledToFit(*dialog));
+        EXPECT_EQ(dialog->size(), size);
+        EXPECT_EQ(dialog->findChild<QScrollArea*>(), nullptr);
+        EXPECT_TRUE(QRect(0, 0, 800, 560).contains(dialog->frameGeometry()));
+        ExpectEveryControlReachable(*dialog);
+    }
+}
+
+TEST(WindowFitRule, AFixedWindowTooLargeScrollsItsControlsAndKeepsItsButtonsInSight) {
+    const QRect small(20, 10, 420, 300);
+    const FitArea area(small);
+    struct Case {
+        const char* name;
+        std::unique_ptr<QDialog> dialog;
+    };
+    Case cases[] = {{"laid out", ColumnDialog(20)}, {"placed", PlacedDialog(QSize(600, 700))}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog& dialog = *c.dialog;
+        dialog.setWindowTitle(QStringLiteral("A title"));
+        testing_support::ShowActive(dialog);
+        EXPECT_TRUE(IsScrolledToFit(dialog));
+        EXPECT_TRUE(small.contains(dialog.frameGeometry()));
+        ExpectEveryControlReachable(dialog);
+        // The buttons still work the dialog: Cancel rejects it.
+        if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("CommandCancel"))) {
+            cancel->click();
+            EXPECT_FALSE(dialog.isVisible());
+        }
+    }
+}
+
+// The title-width rule goes on working once the controls scroll.
+TEST(WindowFitRule, TheTitleStillWidensTheDialogOnceItScrolls) {
+    const FitArea area(QRect(0, 0, 1000, 300));
+    auto dialog = ColumnDialog(20);
+    testing_support::ShowActive(*dialog);
+    ASSERT_TRUE(IsScrolledToFit(*dialog));
+    const QString title(80, QLatin1Char('W'));
+    dialog->setWindowTitle(title);
+    EXPECT_TRUE(testing_support::WaitFor([&] {
+        auto* content = dialog->findChild<QScrollArea*>()->widget();
+        return content->width() >= platform::controls::TitleBarWidth(*dialog, title) - 40;
+    }));
+}
+
+}  // namespace
