@@ -1,11 +1,11 @@
-// One read and one write of the tool through the real serial port class and reply timer,
-// over a pseudo-terminal.
+// One read and one write of the tool through the real serial port class, over a
+// pseudo-terminal; the reply timer waits for the line to settle, so a loaded machine
+// cannot make the radio's answer late.
 #include "exchange_fixture.h"
 
-#include "link/reply_timer.h"
-#include "platform/serial_port.h"
 #include "support/event_wait.h"
 #include "support/pty_radio.h"
+#include "support/settled_line.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ struct PtyExchange {
     FakePortCatalogue ports;
     SimulatedRadio radio;
     PtyRadio line{radio};
-    platform::HostSerialPort port;
-    radiolink::QtReplyTimer timer;
+    SettledLine settled{line};
     FakeHost host;
     std::optional<cfgtool::SettingsTool> tool;
     std::optional<cfgtool::SettingsExchange> exchange;
@@ -30,12 +29,12 @@ struct PtyExchange {
         line.withRadio([](SimulatedRadio& r) { InfoArea{r.memory}.layout2(1); });
         ports.list = {{4, line.devicePath()}};
         prompts.acknowledgeOkBoxes();
-        tool.emplace(dir.path(), cfgtool::ToolServices{facts, prompts, ports, port, timer});
+        tool.emplace(dir.path(), cfgtool::ToolServices{facts, prompts, ports, settled.port, settled.timer});
         tool->PortNumber = 4;
         exchange.emplace(*tool, host);
     }
     void waitIdle() {
-        EXPECT_TRUE(WaitFor([this] { return tool->Link.SettingsMode == 0; }, 30000));
+        EXPECT_TRUE(WaitFor([this] { return tool->Link.SettingsMode == 0; }));
     }
 };
 
@@ -57,7 +56,7 @@ TEST(SettingsExchangeOverPty, ReadAndWrite) {
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r.memory.data()) + 0x80, 4),
                   QByteArray("PTY\0", 4));
     });
-    EXPECT_FALSE(x.port.isOpen());
+    EXPECT_FALSE(x.settled.port.isOpen());
 }
 
 }  // namespace

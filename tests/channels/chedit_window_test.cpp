@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "support/dialog_probe.h"
 #include "support/document_fixture.h"
+#include "support/popup_menus.h"
 #include "support/widget_fixture.h"
 
 #include <QCheckBox>
@@ -16,10 +17,8 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,26 +26,7 @@ namespace {
 
 using config::ChannelSet;
 
-// Right-clicks the box; true when a pop-up menu opened (it is closed again at once).
-bool RightClickOpensMenu(QLineEdit* box) {
-    bool opened = false;
-    const auto closeAnyMenu = [&opened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            opened = true;
-            popup->close();
-        }
-    };
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, closeAnyMenu);
-    watchdog.start(10);
-    QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &byKey);
-    QApplication::processEvents();
-    closeAnyMenu();
-    return opened;
-}
+using testing_support::RightClickOpensMenu;
 
 class CheditWindowTest : public ::testing::Test, public testing_support::DocumentFixture {
 protected:

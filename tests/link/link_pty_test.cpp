@@ -1,11 +1,11 @@
-// One full read and one full write through the real serial port class, reply timer
-// and progress window, over a pseudo-terminal.
+// One full read and one full write through the real serial port class and progress
+// window, over a pseudo-terminal; the reply timer waits for the line to settle, so a
+// loaded machine cannot make the radio's answer late.
 #include "link/FrmProgress.h"
-#include "link/reply_timer.h"
-#include "platform/serial_port.h"
 #include "support/event_wait.h"
 #include "support/link_fixture.h"
 #include "support/pty_radio.h"
+#include "support/settled_line.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@ using namespace testing_support;
 struct PtyLink {
     LinkFixture f;
     PtyRadio line{f.radio};
-    platform::HostSerialPort port;
-    radiolink::QtReplyTimer timer;
+    SettledLine settled{line};
     std::unique_ptr<radiolink::CommEngine> engine;
 
     PtyLink() {
@@ -25,10 +24,10 @@ struct PtyLink {
         f.session.Port = {4, 0, 1};
         engine = std::make_unique<radiolink::CommEngine>(
             *f.state, *f.comm, f.session,
-            radiolink::LinkServices{port, f.ports, timer, f.prompts, f.facts, f.text, f.password,
+            radiolink::LinkServices{settled.port, f.ports, settled.timer, f.prompts, f.facts, f.text, f.password,
                                     f.exchangeEnded(f.prompts)});
         f.prompts.runWindow([this](QDialog& w) {
-            EXPECT_TRUE(WaitFor([this] { return f.session.CommMode == radiolink::ModeIdle; }, 60000));
+            EXPECT_TRUE(WaitFor([this] { return f.session.CommMode == radiolink::ModeIdle; }));
             return w.result();
         });
     }
@@ -54,7 +53,7 @@ TEST(LinkOverPty, FullRead) {
     EXPECT_EQ(link.f.state->SavedConfig, link.f.state->CurConfig);
     EXPECT_EQ(link.f.comm->Image.at(0x0401), 0x01);
     link.line.withRadio([](SimulatedRadio& r) { EXPECT_EQ(r.count(FrameKind::Read), 1 + 56 + 230); });
-    EXPECT_FALSE(link.port.isOpen());
+    EXPECT_FALSE(link.settled.port.isOpen());
 }
 
 TEST(LinkOverPty, FullWrite) {

@@ -1,11 +1,10 @@
 // The search for working port settings when the radio does not answer the opening word.
 #include "link/comm_settings.h"
-#include "link/reply_timer.h"
 #include "platform/profile_file.h"
-#include "platform/serial_port.h"
 #include "support/event_wait.h"
 #include "support/link_fixture.h"
 #include "support/pty_radio.h"
+#include "support/settled_line.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,11 +159,11 @@ TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
     QFile(notATty).open(QIODevice::WriteOnly);
     f.ports.list = {{2, silent.devicePath()}, {3, notATty}, {5, line.devicePath()}};
     f.session.Port = {3, 0, 1};  // the saved port cannot be opened...
-    platform::HostSerialPort port;
-    radiolink::QtReplyTimer timer;
+    // The silent line's silence passes at once, the radio's once it has answered all it will.
+    SettledLine settled(line);
     radiolink::CommEngine engine(*f.state, *f.comm, f.session,
-                                 {port, f.ports, timer, f.prompts, f.facts, f.text, f.password,
-                                  f.exchangeEnded(f.prompts), /*replyTimeoutMs=*/25});
+                                 {settled.port, f.ports, settled.timer, f.prompts, f.facts,
+                                  f.text, f.password, f.exchangeEnded(f.prompts)});
     f.session.CommMode = radiolink::ModeRead;
     EXPECT_FALSE(engine.OpenCommPort());
     ASSERT_EQ(f.messages().size(), 1u);
@@ -177,7 +176,7 @@ TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
     engine.PrepareRead();
     engine.attachProgress(&f.progress);
     engine.StartProgramSession();
-    ASSERT_TRUE(WaitFor([&] { return f.session.CommMode == ModeIdle; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return f.session.CommMode == ModeIdle; }));
     EXPECT_EQ(f.messages(), (std::vector<QString>{portError, f.lang(2004)}));
     EXPECT_EQ(setting(f, "comPort"), "5");
     EXPECT_EQ(setting(f, "Handshaking"), "3");

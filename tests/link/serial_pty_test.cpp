@@ -121,7 +121,8 @@ TEST(SerialPortOverPty, DeviceTheUserMayNotOpenIsReportedAsAPermissionError) {
     child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                           QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
                           QStringLiteral("--gtest_filter=SerialPortOverPty.DeviceTheUserMay*")});
-    if (!child.waitForStarted() || !child.waitForFinished(30000) ||
+    // No time limit of its own: ctest's limit on the whole run ends a child that hangs.
+    if (!child.waitForStarted() || !child.waitForFinished(-1) ||
         child.exitStatus() != QProcess::NormalExit)
         GTEST_SKIP() << "the check could not run as user nobody";
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
@@ -144,9 +145,11 @@ TEST(SerialPortOverPty, PacedRadioTakesTheWireTime) {
     timer.start();
     port.write("PROGRAM");
     ASSERT_TRUE(WaitFor([&] { return !got.isEmpty(); }));
-    // 10 bytes at 9600 baud, 10 bits each: 10.4 ms on the wire.
+    // 10 bytes at 9600 baud, 10 bits each: 10.4 ms on the wire. A busy machine can only
+    // add to that; the upper limit catches a pace off by a unit (a thousandfold), which
+    // no load makes.
     EXPECT_GE(timer.nsecsElapsed(), 10'000'000);
-    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_NEAR(line.wireTime().count(), 10 * 10.0 / 9600, 1e-6);
 }
 

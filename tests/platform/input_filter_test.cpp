@@ -1,5 +1,6 @@
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
+#include "support/popup_menus.h"
 #include "support/qt_printers.h"
 #include "support/widget_fixture.h"
 
@@ -46,7 +47,7 @@ bool pasteFromContextMenu(QLineEdit& box, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = testing_support::OpenPopupMenu();
     if (!menu)
         return false;
     QAction* paste = nullptr;
@@ -55,7 +56,7 @@ bool pasteFromContextMenu(QLineEdit& box, const QString& text) {
             paste = action;
     if (paste)
         paste->trigger();
-    menu->close();
+    testing_support::ClosePopups(box);
     return paste != nullptr;
 }
 

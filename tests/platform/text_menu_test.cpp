@@ -1,35 +1,15 @@
 #include "platform/controls/text_menu.h"
+#include "support/popup_menus.h"
 #include "support/widget_fixture.h"
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace platform::controls;
+using testing_support::RightClickOpensMenu;
 
 namespace {
-
-// Right-clicks the box and reports whether any pop-up menu opened; a menu that opens is
-// closed again at once, so a failing check cannot hang the test.
-bool rightClickOpensMenu(QLineEdit* box) {
-    bool opened = false;
-    const auto closeAnyMenu = [&opened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            opened = true;
-            popup->close();
-        }
-    };
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, closeAnyMenu);
-    watchdog.start(10);
-    QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &byKey);
-    QApplication::processEvents();
-    closeAnyMenu();
-    return opened;
-}
 
 struct Form {
     QWidget window;
@@ -48,15 +28,15 @@ struct Form {
 TEST(TextMenu, HookedBoxOpensNoMenuAndUnhookGivesItBack) {
     Form form;
     testing_support::ShowActive(form.window);
-    ASSERT_TRUE(rightClickOpensMenu(form.box)) << "an ordinary box opens its menu";
+    ASSERT_TRUE(RightClickOpensMenu(form.box)) << "an ordinary box opens its menu";
 
     HookTextMenu(form.box);
     HookTextMenu(form.box);  // hooking twice keeps what it had before
-    EXPECT_FALSE(rightClickOpensMenu(form.box));
+    EXPECT_FALSE(RightClickOpensMenu(form.box));
     EXPECT_EQ(form.parentMenus, 0) << "the window does not show a menu in its place";
 
     UnhookTextMenu(form.box);
-    EXPECT_TRUE(rightClickOpensMenu(form.box));
+    EXPECT_TRUE(RightClickOpensMenu(form.box));
 }
 
 TEST(TextMenu, HookedBoxStillTakesClicksAndKeys) {

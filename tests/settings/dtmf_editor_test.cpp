@@ -90,7 +90,7 @@ TEST_F(DtmfWindowTest, OkStoresTheBlockInItsFileForm) {
             pressOk(*window);
         } else {
             Find<QPushButton>(*window, "CommandOK")->click();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window->result() == QDialog::Accepted; }, 2000));
+            EXPECT_TRUE(WaitUntilAccepted(*window));
         }
         const QByteArray bytes = config::ToFileBytes(dtmf);
         EXPECT_EQ(bytes.mid(0, 24), QByteArray("12EF") + QByteArray(20, ' ')) << byMouse;
@@ -260,7 +260,7 @@ TEST(DtmfEditorImage, StoredKillCodeAndGroupOffReachTheRadioImage) {
         testing_support::ShowActive(window);
         TypeInto(window, "Text2_18", "123");
         Click(window, "CommandOK");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.result() == QDialog::Accepted; }, 2000));
+        ASSERT_TRUE(WaitUntilAccepted(window));
     }
     radiolink::InitCommData(f.image());
     f.comm().CommDataOK = -1;

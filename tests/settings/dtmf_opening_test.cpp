@@ -20,7 +20,7 @@ protected:
             testing_support::ShowActive(editor);
             dtmf_testing::TypeInto(editor, "Text3", ownId);
             dtmf_testing::Click(editor, "CommandOK");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return editor.result() == QDialog::Accepted; }, 2000));
+            EXPECT_TRUE(dtmf_testing::WaitUntilAccepted(editor));
             return editor.result();
         });
     }

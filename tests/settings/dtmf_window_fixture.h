@@ -4,6 +4,7 @@
 #include "dtmf_record.h"
 #include "settings/FrmDTMF.h"
 #include "shell/shell_language_fixture.h"
+#include "support/popup_menus.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "support/widget_fixture.h"
@@ -51,12 +52,18 @@ inline void PasteFromMenu(QLineEdit* box, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = testing_support::OpenPopupMenu();
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions())
         if (action->text().contains(QLatin1String("Paste")))
             action->trigger();
-    menu->close();
+    testing_support::ClosePopups(*box->window());
+}
+
+// Waits until the store that OK defers has accepted `window`.
+inline bool WaitUntilAccepted(const QDialog& window) {
+    return QTest::qWaitFor([&] { return window.result() == QDialog::Accepted; },
+                           testing_support::kStateDeadlineMs);
 }
 
 // Chooses item `index` of a list as the user does.
@@ -78,7 +85,7 @@ protected:
     // Presses OK and waits until the deferred store has closed the window.
     void pressOk(settings::FrmDTMF& window) {
         Click(window, "CommandOK");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.result() == QDialog::Accepted; }, 2000));
+        EXPECT_TRUE(WaitUntilAccepted(window));
     }
 
     config::DtmfSettings dtmf = NewDtmf();

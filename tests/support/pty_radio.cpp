@@ -29,6 +29,12 @@ void PtyRadio::withRadio(const std::function<void(SimulatedRadio&)>& f) {
     f(radio_);
 }
 
+bool PtyRadio::settled(int64_t sent, int64_t received) {
+    // The line is busy while the radio answers.
+    std::unique_lock line(lineMutex_, std::try_to_lock);
+    return line.owns_lock() && fromProgram_ == sent && toProgram_ == received;
+}
+
 int64_t PtyRadio::answerBytes() {
     std::lock_guard lock(mutex_);
     return radio_.answerBytes();
@@ -44,9 +50,10 @@ void PtyRadio::send(const QByteArray& bytes, Clock::time_point due) {
         std::this_thread::sleep_until(due);
         for (qsizetype done = 0; done < bytes.size() && !stop_;) {
             const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
-            if (n > 0)
+            if (n > 0) {
                 done += n;
-            else if (errno == EAGAIN)
+                toProgram_ += n;
+            } else if (errno == EAGAIN)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             else
                 return;
@@ -67,6 +74,7 @@ void PtyRadio::send(const QByteArray& bytes, Clock::time_point due) {
             return;
         if (n > 0) {
             done += n;
+            toProgram_ += n;
             lineFree_ += kByteTime * n;
         }
     }
@@ -79,6 +87,7 @@ void PtyRadio::serve() {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
             continue;
+        std::lock_guard line(lineMutex_);
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0)
             continue;

@@ -25,6 +25,10 @@ public:
     void withRadio(const std::function<void(SimulatedRadio&)>& f);
     // Bytes the program sent and bytes the radio answered (echo not counted).
     int64_t bytesFromProgram() const { return fromProgram_; }
+    // True when the radio has taken exactly `sent` bytes from the program, has finished
+    // with them, and everything it wrote back, echo included, adds up to `received`: then
+    // nothing more is on the way until the program sends again.
+    bool settled(int64_t sent, int64_t received);
     int64_t answerBytes();
     // Time on the wire of those bytes at 9600 baud, 10 bits a byte.
     std::chrono::duration<double> wireTime();
@@ -36,9 +40,11 @@ private:
     SimulatedRadio& radio_;
     PtyPair pty_;
     bool paced_;
-    std::mutex mutex_;
+    std::mutex mutex_;      // the radio
+    std::mutex lineMutex_;  // held from taking the program's bytes until the answer is out
     std::atomic<bool> stop_{false};
     std::atomic<int64_t> fromProgram_{0};
+    int64_t toProgram_ = 0;
     std::chrono::steady_clock::time_point lineFree_{};
     std::thread thread_;
 };

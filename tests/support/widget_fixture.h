@@ -1,6 +1,8 @@
 #pragma once
 // Shows a window and makes it the active one, for widget tests that need the focus and
 // key delivery of a real window.
+#include "support/event_wait.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -12,7 +14,7 @@ inline void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kStateDeadlineMs));
 }
 
 }  // namespace testing_support
