@@ -137,7 +137,7 @@ TEST_F(PdfTest, EveryPaperKeepsTheLastRowOfAFullPageClearOfTheFooter) {
          {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::Legal}) {
         for (const QPageLayout::Orientation orientation :
              {QPageLayout::Portrait, QPageLayout::Landscape}) {
-            SCOPED_TRACE(QPageSize::name(paper).toStdString() +
+            SCOPED_TRACE(QPageSize::key(paper).toStdString() +
                          (orientation == QPageLayout::Landscape ? " landscape" : " upright"));
             setPaper(paper, orientation);
             printToPdf({0});
