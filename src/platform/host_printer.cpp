@@ -6,24 +6,28 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
+// Paper left free between the lowest row of a full page and the footer's text: 2 pt, and
+// one more for the glyph bounds a viewer draws around each line.
+constexpr double kFooterClearancePoints = 3;
 
 // A channel page holds the title line and its empty line at 25 pt and 63 lines at 10 pt
-// (date, header rows, section title, five channel blocks, their empty lines) above the
-// footer, which sits at 97 % of the height: with a margin that is 801 pt at these fonts.
-double LayoutHeightPoints(const QPrinter& printer, const QFont& base) {
+// (date, header rows, section title, five channel blocks, their empty lines); they start
+// at 2 % of the height, and the footer at 97 %, so 95 % of the page is theirs.
+double ChannelPageBodyPoints(const QPrinter& printer, const QFont& base) {
     auto lineAt = [&](double points) {
         QFont font = base;
         font.setPointSizeF(points);
         const QFontMetricsF metrics(font, &printer);
         return (metrics.ascent() + metrics.descent()) * 72.0 / printer.logicalDpiY();
     };
-    return (2 * lineAt(25) + 63 * lineAt(10)) / 0.95;
+    return 2 * lineAt(25) + 63 * lineAt(10);
 }
 
 }  // namespace
@@ -32,9 +36,14 @@ HostPrinter::HostPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighR
 
 HostPrinter::~HostPrinter() { DocumentAborted(); }
 
+// Chinese comes from Droid Sans Fallback. Noto Sans CJK draws a Kangxi radical and its
+// ideograph (U+2F42 and U+6587 for 文) with one glyph, and the PDF's text layer names each
+// glyph by the lowest code point that reaches it, so 文件名 would copy and search as
+// ⽂件名; Droid Sans Fallback has no radicals. Noto stays behind it for what it lacks.
 QFont HostPrinter::FontAt(double points) const {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Droid Sans Fallback"),
+                      QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(points);
     font.setBold(FontBold());
     return font;
@@ -44,9 +53,10 @@ double HostPrinter::PageScale() const {
     const QPageLayout layout = printer_->pageLayout();
     if (!scaledLayout_ || !scaledLayout_->isEquivalentTo(layout) ||
         scaledLayout_->orientation() != layout.orientation()) {
+        // Drawn at scale s, the body ends 0.95 * height - s * body above the footer.
         const double height = layout.paintRect(QPageLayout::Point).height();
-        const double needed = LayoutHeightPoints(*printer_, FontAt(10));
-        scale_ = height >= needed ? 1.0 : height / needed;
+        const double body = ChannelPageBodyPoints(*printer_, FontAt(10));
+        scale_ = std::min(1.0, (0.95 * height - kFooterClearancePoints) / body);
         scaledLayout_ = layout;
     }
     return scale_;

@@ -2,7 +2,7 @@
 // The system printer: a QPainter on one QPrinter that lives as long as the program, so the
 // printer and the page set up in the dialogs stay chosen between print runs.
 //
-// The face is Liberation Sans, with Noto Sans CJK SC for the characters it lacks; a line is
+// The face is Liberation Sans, with Droid Sans Fallback for the Chinese it lacks; a line is
 // the ascent plus descent of the first face. Pages are begun lazily: the job starts with the
 // first text drawn and a NewPage takes effect at the next one, so a document ending on a
 // NewPage has no empty last page and a run that draws nothing leaves no job or file.
@@ -11,8 +11,8 @@
 // only when the document is complete; an aborted or failed document leaves the target as
 // it was.
 //
-// The fixed-layout pages need 801 pt of printable height (see kLayoutHeight); a shorter
-// page is drawn scaled down as a whole, so that no row runs under the footer.
+// The fixed-layout pages need about 804 pt of printable height; a shorter page is drawn
+// scaled down as a whole, so that the last row of a full page ends clear of the footer.
 #include "platform/printer.h"
 
 #include <QFont>

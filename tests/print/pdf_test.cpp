@@ -126,44 +126,43 @@ TEST_F(PdfTest, AFailedRunLeavesAnExistingFileAsItWas) {
     EXPECT_EQ(filesInOut(), QStringList{QStringLiteral("print.pdf")});
 }
 
-// A full channel page ends its last row where the footer's line begins; on a short page,
-// drawn at scale, it ends there too instead of running under the footer and off the paper.
-// (Poppler's word boxes come from the font's own bounds, a fraction of a point off the
-// line height.)
-TEST_F(PdfTest, ShortPagesAreDrawnSmallEnoughToKeepEveryRowAboveTheFooter) {
+// A full channel page is the tallest; on every paper its last row ends at least 2 pt above
+// the footer's text, and a page drawn at scale is made no smaller than that needs. Poppler's
+// word boxes are the font's own bounds, a little outside the line height.
+TEST_F(PdfTest, EveryPaperKeepsTheLastRowOfAFullPageClearOfTheFooter) {
     addChannels(5);
-    const struct {
-        QPageSize::PageSizeId paper;
-        QPageLayout::Orientation orientation;
-        double scale;
-    } cases[] = {
-        {QPageSize::A4, QPageLayout::Portrait, 1.0},
-        {QPageSize::Letter, QPageLayout::Portrait, 0.964},
-        {QPageSize::A4, QPageLayout::Landscape, 0.718},
-    };
     const QRegularExpression word(
         QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)<"));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scale);
-        setPaper(c.paper, c.orientation);
-        EXPECT_NEAR(host.PageScale(), c.scale, 0.002);
-        printToPdf({0});
-        ASSERT_EQ(pages(), 1);
-        const QString boxes = tool("pdftotext", {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
-        double footerTop = 0, lowestText = 0;
-        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
-            if (m.captured(3) == QLatin1String("1"))  // the footer "- 1 -"
-                footerTop = m.captured(1).toDouble();
-            else if (m.captured(3) != QLatin1String("-"))
-                lowestText = std::max(lowestText, m.captured(2).toDouble());
+    for (const QPageSize::PageSizeId paper :
+         {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::Legal}) {
+        for (const QPageLayout::Orientation orientation :
+             {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            SCOPED_TRACE(QPageSize::key(paper).toStdString() +
+                         (orientation == QPageLayout::Landscape ? " landscape" : " upright"));
+            setPaper(paper, orientation);
+            printToPdf({0});
+            ASSERT_EQ(pages(), 1);
+            const QString boxes =
+                tool("pdftotext", {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+            double footerTop = 0, lowestText = 0;
+            for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+                if (m.captured(3) == QLatin1String("1"))  // the footer "- 1 -", drawn last
+                    footerTop = m.captured(1).toDouble();
+                else if (m.captured(3) != QLatin1String("-"))
+                    lowestText = std::max(lowestText, m.captured(2).toDouble());
+            }
+            ASSERT_GT(footerTop, 0);
+            const double gap = footerTop - lowestText;
+            EXPECT_GE(gap, 2.0);
+            if (host.PageScale() < 1)
+                EXPECT_LT(gap, 4.0) << "scale " << host.PageScale();
         }
-        EXPECT_GT(footerTop, 0);
-        EXPECT_LT(lowestText, footerTop + 0.5);
     }
 }
 
 // Every section of a fully populated configuration, in both languages: the last page is the
-// alert's, and the editors' words come out as text.
+// alert's, and the page header's and every section's captions come out as the very
+// characters printed: no Kangxi radical in place of an ideograph (⽂件名 for 文件名).
 TEST_F(PdfTest, SelectAllOfAPopulatedConfigurationEndsOnItsLastSectionsPage) {
     std::mt19937 rng(32);
     testing_support::FillConfigForImage(state(), rng, testing_support::Population::Everything);
@@ -176,20 +175,27 @@ TEST_F(PdfTest, SelectAllOfAPopulatedConfigurationEndsOnItsLastSectionsPage) {
         const auto option = [this](const char* key) {
             return config::LangSection(state().Language, "OPTION", key);
         };
+        const auto fixed = [this](print::PrintText entry) {
+            return context().texts.text(entry, state().Language.LangIndex);
+        };
         printToPdf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         ASSERT_EQ(selection.PrintDone, 1);
         const int n = pages();
         EXPECT_GE(n, 152 + 9);
-        // Poppler gives some ideographs as their compatibility radicals; NFKC maps them back.
-        const QStringList pageTexts =
-            text().normalized(QString::NormalizationForm_KC).split(QLatin1Char('\f'));
+        const QString extracted = text();
+        const QStringList pageTexts = extracted.split(QLatin1Char('\f'));
         ASSERT_GE(pageTexts.size(), n);
         EXPECT_TRUE(pageTexts[n - 1].contains(QRegularExpression(QStringLiteral("-\\s*%1\\s*-").arg(n))));
         EXPECT_TRUE(pageTexts[n - 1].contains(lang(2613)));
         const QString all = pageTexts.join(QString());
-        for (const QString& caption : {lang(1701), lang(1742), lang(1612), option("60051"), option("60043"),
-                                       option("60052"), option("60095"), lang(2600), lang(2612)})
+        for (const QString& caption :
+             {fixed(print::PrintText::PageTitle), fixed(print::PrintText::ModelTypeLabel),
+              fixed(print::PrintText::FileNameLabel), lang(3009), lang(1701), QStringLiteral("DTMF"),
+              option("60051"), option("60052"), fixed(print::PrintText::CommBookText),
+              fixed(print::PrintText::EmbeddedInfoText), lang(2600), lang(1742), lang(1612),
+              option("60043"), option("60095"), lang(2612)})
             EXPECT_TRUE(all.contains(caption)) << caption.toStdString();
+        EXPECT_FALSE(extracted.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))));
     }
 }
 

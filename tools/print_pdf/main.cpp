@@ -1,5 +1,5 @@
 // print_pdf --out F.pdf [--data F.dat] [--lang 1|2] [--sections all|0,3,...] [--model CODE]
-//           [--date T] [--time T] [--paper A4|Letter] [--landscape]
+//           [--date T] [--time T] [--paper A4|Letter|A5|Legal] [--landscape]
 //
 // Prints a document to a PDF file through the program's own print run and host printer,
 // with the printer dialog answered OK and every message written to stderr. The program is
@@ -64,6 +64,13 @@ public:
     void ReShowGrid(int16_t, int16_t, int16_t) override {}
 };
 
+std::optional<QPageSize::PageSizeId> PaperOf(const QString& name) {
+    for (const QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::Legal})
+        if (name == QPageSize::key(id))
+            return id;
+    return std::nullopt;
+}
+
 bool CopyFolder(const QString& from, const QString& to) {
     if (!QDir().mkpath(to))
         return false;
@@ -123,7 +130,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("The model code."), QStringLiteral("CODE"));
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The date in the header."), QStringLiteral("T"));
     const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("The time in the header."), QStringLiteral("T"));
-    const QCommandLineOption paper(QStringLiteral("paper"), QStringLiteral("A4 or Letter."), QStringLiteral("A4|Letter"), QStringLiteral("A4"));
+    const QCommandLineOption paper(QStringLiteral("paper"), QStringLiteral("The paper."), QStringLiteral("A4|Letter|A5|Legal"), QStringLiteral("A4"));
     const QCommandLineOption landscape(QStringLiteral("landscape"), QStringLiteral("Landscape pages."));
     parser.addOptions({out, data, lang, sections, model, date, time, paper, landscape});
     parser.process(application);
@@ -133,9 +140,9 @@ int main(int argc, char* argv[]) {
     const std::optional<print::PrintSelection> selection = SelectionOf(parser.value(sections));
     if (!selection)
         return Fail(QStringLiteral("--sections takes \"all\" or flags 0 to 9 separated by commas."));
-    const QString paperName = parser.value(paper);
-    if (paperName != QLatin1String("A4") && paperName != QLatin1String("Letter"))
-        return Fail(QStringLiteral("--paper takes A4 or Letter."));
+    const std::optional<QPageSize::PageSizeId> paperSize = PaperOf(parser.value(paper));
+    if (!paperSize)
+        return Fail(QStringLiteral("--paper takes A4, Letter, A5 or Legal."));
 
     QTemporaryDir root;
     const std::optional<QString> programDir = root.isValid() ? CopyProgramFolder(root) : std::nullopt;
@@ -171,7 +178,7 @@ int main(int argc, char* argv[]) {
     QPrinter& device = printer.device();
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(parser.value(out));
-    device.setPageSize(QPageSize(paperName == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
+    device.setPageSize(QPageSize(*paperSize));
     device.setPageOrientation(parser.isSet(landscape) ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     print::PrintSelection run = *selection;
