@@ -83,7 +83,7 @@ const WindowCase kWindows[] = {
     {"FrmModel",
      [](LinkFixture& f, auto& lang) {
          return std::make_unique<shell::FrmModel>(f.state->CurBand, f.state->Ranges, lang,
-                                                  f.prompts, nullptr);
+                                                  f.prompts, nullptr, nullptr);
      }},
     {"FrmNote",
      [](LinkFixture& f, auto& lang) {
