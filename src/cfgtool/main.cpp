@@ -4,6 +4,7 @@
 #include "link/reply_timer.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
+#include "platform/qt_translations.h"
 #include "platform/serial_port.h"
 #include "platform/system_facts.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
                                {facts, prompts, ports, MSComm1, WaitTimer});
     prompts.setLanguageSource([&tool] { return int{tool.LangIndex}; });
 
-    cfgtool::FrmMain window(tool);
+    cfgtool::FrmMain window(tool);  // takes the language from the system locale
+    platform::UseQtTranslations(tool.LangIndex);
     window.show();
     return application.exec();
 }

@@ -217,8 +217,8 @@ void FrmCHEdit::PlaceControls() {
         SetGeometry(Combo1[list.index], list.place);
     SetGeometry(Combo3[0], {3600, 2520, 1095});
     SetGeometry(Combo3[1], {3600, 2880, 1095});
-    SetGeometry(Check2[0], {4800, 2520, 1695});
-    SetGeometry(Check2[1], {4800, 2880, 1695});
+    SetGeometry(Check2[0], {4800, 2580, 1695});
+    SetGeometry(Check2[1], {4800, 2940, 1695});
     SetGeometry(Combo4[0], {3600, 3240, 1095});
     SetGeometry(Check1, {5040, 240, 2415});
     SetGeometry(Check5, {5040, 600, 2415});
@@ -227,7 +227,7 @@ void FrmCHEdit::PlaceControls() {
     SetGeometry(Check4[0], {120, 240, 1815});
     SetGeometry(Check4[1], {120, 600, 1815});
     SetGeometry(Check7, {4680, 3960, 1935});
-    SetGeometry(Label4, {4680, 4110, 2775});
+    SetGeometry(Label4, {4680, 4200, 2775});
     SetGeometry(Text3, {4680, 4440, 1935});
     SetGeometry(CommandOK, {4560, 5160, 1095});
     SetGeometry(CommandCancel, {6000, 5160, 1095});

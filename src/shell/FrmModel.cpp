@@ -23,12 +23,14 @@ constexpr int kLabelKeys[2] = {2301, 2302};  // model, band
 
 FrmModel::FrmModel(int16_t& curBand, config::RangeTables& ranges,
                    const config::UiLanguage& language, platform::Prompts& prompts,
-                   std::function<void()> newFile, QWidget* parent)
+                   std::function<bool()> saveFirst, std::function<void()> newFile,
+                   QWidget* parent)
     : QDialog(parent),
       curBand_(curBand),
       ranges_(ranges),
       language_(language),
       prompts_(prompts),
+      saveFirst_(std::move(saveFirst)),
       newFile_(std::move(newFile)) {
     setObjectName(QStringLiteral("FrmModel"));
     setProperty(config::kTagProperty, 2300);
@@ -100,9 +102,12 @@ void FrmModel::CommandOK_Click() {
     const int band = Combo1[1]->currentIndex();
     if (band >= 0 && band != curBand_) {
         const int16_t lang = language_.LangIndex;
+        // The new data replace every setting, not only the channels: modified data are
+        // offered for saving first, under the old band they belong to.
         if (prompts_.messageBox(config::MsgFreqCleared.text(lang), config::MsgWarning.text(lang),
                                 platform::Buttons::OkCancel,
-                                platform::Icon::Exclamation) == platform::Answer::Ok) {
+                                platform::Icon::Exclamation) == platform::Answer::Ok &&
+            (!saveFirst_ || saveFirst_())) {
             curBand_ = static_cast<int16_t>(band);
             config::SetRangeDescriptions(ranges_, curBand_);
             if (newFile_)

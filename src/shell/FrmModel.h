@@ -1,7 +1,7 @@
 #pragma once
 // The model and band dialog: shows the one model this program serves and lets the user
 // choose the band variant of the data. A band change replaces the data by new data for
-// that band, after a warning.
+// that band, after a warning and the offer to save modified data.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -23,10 +23,13 @@ class FrmModel : public QDialog {
     Q_OBJECT
 public:
     // Edits the document's band `curBand` and the band limits `ranges` that follow it.
-    // `newFile` makes new configuration data for the current band, as the New command
-    // does, and redraws the main window's list.
+    // `saveFirst` offers modified data for saving before they are replaced and returns
+    // whether the change may go on (empty: it always may). `newFile` makes new
+    // configuration data for the current band, as the New command does, and redraws the
+    // main window's list.
     FrmModel(int16_t& curBand, config::RangeTables& ranges, const config::UiLanguage& language,
-             platform::Prompts& prompts, std::function<void()> newFile, QWidget* parent = nullptr);
+             platform::Prompts& prompts, std::function<bool()> saveFirst,
+             std::function<void()> newFile, QWidget* parent = nullptr);
 
 private:
     void Form_Load();
@@ -37,6 +40,7 @@ private:
     config::RangeTables& ranges_;
     const config::UiLanguage& language_;
     platform::Prompts& prompts_;
+    std::function<bool()> saveFirst_;
     std::function<void()> newFile_;
     QComboBox* Combo1[2];
     QPlainTextEdit* Text1;

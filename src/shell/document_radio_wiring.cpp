@@ -4,6 +4,7 @@
 #include "link/reply_timer.h"
 #include "platform/serial_port.h"
 #include "platform/prompts.h"
+#include "platform/qt_translations.h"
 #include "shell/FrmLanguage.h"
 #include "shell/FrmModel.h"
 #include "shell/FrmNote.h"
@@ -60,11 +61,16 @@ void ConnectDocumentAndRadioCommands(ShellApp& app, frmMain& window) {
         prompts.runModal(dialog);
     });
     commands.connect(Command::Language, [&state, &prompts, &window] {
-        FrmLanguage dialog(state.Language, [&window] { window.Form_ReLoad(); }, &window);
+        const auto reload = [&state, &window] {
+            platform::UseQtTranslations(state.Language.LangIndex);
+            window.Form_ReLoad();
+        };
+        FrmLanguage dialog(state.Language, reload, &window);
         prompts.runModal(dialog);
     });
-    commands.connect(Command::ModelInfo, [&state, &prompts, &window] {
+    commands.connect(Command::ModelInfo, [objects, &state, &prompts, &window] {
         FrmModel dialog(state.CurBand, state.Ranges, state.Language, prompts,
+                        [objects] { return objects->files.ReadyToReplace(); },
                         [&state, &window] { config::NewFile(state, window); }, &window);
         prompts.runModal(dialog);
     });

@@ -67,7 +67,9 @@ void FileCommands::mnuFileOpen_Click() {
     OpenDataFile();
 }
 
-bool FileCommands::QueryExit() { return GoesOn(OfferSaveFirst()); }
+bool FileCommands::QueryExit() { return ReadyToReplace(); }
+
+bool FileCommands::ReadyToReplace() { return GoesOn(OfferSaveFirst()); }
 
 void FileCommands::OpenDataFile() {
     const std::optional<QString> path = prompts_.openFileName({QString(), dataFileFilter_, QString()});

@@ -40,6 +40,10 @@ public:
     // program may end (nothing to save, saved, or No); Cancel or a failed or cancelled
     // save keeps it open.
     bool QueryExit();
+    // Asked before the document is replaced without the New command (a band change):
+    // modified data are offered for saving, as at exit. True when the document may be
+    // replaced; Cancel or a failed or cancelled save keep it.
+    bool ReadyToReplace();
 
     // What the user chose at a question whether to save modified data first.
     enum class SaveFirst {

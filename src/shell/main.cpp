@@ -3,6 +3,7 @@
 #include "platform/port_catalogue.h"
 #include "platform/processes.h"
 #include "platform/prompts.h"
+#include "platform/qt_translations.h"
 #include "platform/system_facts.h"
 #include "platform/user_settings.h"
 #include "shell/command_wiring.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     prompts.setLanguageSource([&app] { return int{app.State->Language.LangIndex}; });
     if (!shell::StartUp(app))
         return shell::kStartupFailedExitCode;
+    platform::UseQtTranslations(app.State->Language.LangIndex);
 
     shell::frmMain window(app, app.Commands);
     shell::ConnectCommands(app, window);

@@ -6,6 +6,7 @@
 #include "config/ui_language.h"
 #include "platform/controls/combo_fill.h"
 #include "platform/text_codec.h"
+#include "platform/twips.h"
 #include "support/dialog_probe.h"
 #include "support/document_fixture.h"
 #include "support/popup_menus.h"
@@ -64,6 +65,28 @@ protected:
 
     platform::TextCodec codec;
 };
+
+TEST_F(CheditWindowTest, ControlsSitWhereTheWindowIsDesigned) {
+    using platform::TwipsToPixels;
+    addChannels({5});
+    const auto w = open();
+    struct Place {
+        const char* name;
+        int left, top;  // twips
+    };
+    // The tone rows: a tone-type list, its code lists stacked on one place, and the
+    // inversion box a little lower than the lists; the custom tone's label above its box.
+    for (const Place& p : {Place{"Text1_0", 2160, 240}, Place{"Combo1_5", 2160, 2520},
+                           Place{"Combo3_0", 3600, 2520}, Place{"Combo3_2", 3600, 2520},
+                           Place{"Check2_0", 4800, 2580}, Place{"Combo1_10", 2160, 2880},
+                           Place{"Combo3_1", 3600, 2880}, Place{"Combo3_3", 3600, 2880},
+                           Place{"Check2_1", 4800, 2940}, Place{"Combo4_0", 3600, 3240},
+                           Place{"Label4", 4680, 4200}, Place{"Text3", 4680, 4440},
+                           Place{"CommandOK", 4560, 5160}, Place{"CommandCancel", 6000, 5160}})
+        EXPECT_EQ(get<QWidget>(*w, p.name)->pos(),
+                  QPoint(TwipsToPixels(p.left), TwipsToPixels(p.top)))
+            << p.name;
+}
 
 TEST_F(CheditWindowTest, TransmitBoxShowsReceivePlusOrMinusTheOffset) {
     struct Case {

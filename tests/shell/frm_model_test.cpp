@@ -1,5 +1,5 @@
 // The model and band dialog: the range text follows the band list, and only an
-// acknowledged band change replaces the data.
+// acknowledged band change, after the offer to save, replaces the data.
 #include "shell/FrmModel.h"
 
 #include "config/app_state.h"
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,11 +41,19 @@ protected:
     testing_support::ScriptedPrompts prompts;
     int newFiles = 0;
     std::function<void()> newFile = [this] { ++newFiles; };
+    // The offer to save modified data: records the band it was made under and answers
+    // whether the change may go on.
+    bool mayGoOn = true;
+    std::vector<int16_t> savesOffered;
+    std::function<bool()> saveFirst = [this] {
+        savesOffered.push_back(state->CurBand);
+        return mayGoOn;
+    };
 };
 
 TEST_F(FrmModelTest, ShowsTheModelFixedAndTheRangesOfTheCurrentBand) {
     state->CurBand = 1;
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, newFile);
     EXPECT_EQ(Combo(dialog, 0)->currentText(), "ZT319KE");
     EXPECT_FALSE(Combo(dialog, 0)->isEnabled());
     EXPECT_EQ(Combo(dialog, 1)->currentIndex(), 1);
@@ -56,7 +65,7 @@ TEST_F(FrmModelTest, ShowsTheModelFixedAndTheRangesOfTheCurrentBand) {
 }
 
 TEST_F(FrmModelTest, OkWithoutABandChangeAsksNothingAndChangesNothing) {
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Combo(dialog, 1)->setCurrentIndex(0);  // back and forth: only the choice at OK counts
     Click(dialog, "CommandOK");
@@ -69,7 +78,7 @@ TEST_F(FrmModelTest, OkWithoutABandChangeAsksNothingAndChangesNothing) {
 TEST_F(FrmModelTest, AcknowledgedBandChangeTakesTheNewLimitsThenMakesNewData) {
     prompts.answer(Answer::Ok);
     double txLowSeenByNewFile = 0;
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, [&] {
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, [&] {
         ++newFiles;
         txLowSeenByNewFile = state->Ranges.TxLowLimit[0];
     });
@@ -87,12 +96,27 @@ TEST_F(FrmModelTest, AcknowledgedBandChangeTakesTheNewLimitsThenMakesNewData) {
     EXPECT_EQ(state->Ranges.TxHighLimit[3], 440.0);
     EXPECT_EQ(newFiles, 1);
     EXPECT_EQ(txLowSeenByNewFile, 144.0);  // the new data are made for the new band
+    EXPECT_EQ(savesOffered, std::vector<int16_t>{0});
+}
+
+TEST_F(FrmModelTest, ChangeStopsWhenTheDataAreNeitherSavedNorGivenUp) {
+    prompts.answer(Answer::Ok);
+    mayGoOn = false;  // Cancel, or a save that failed or was cancelled
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst,
+                           newFile);
+    Combo(dialog, 1)->setCurrentIndex(1);
+    Click(dialog, "CommandOK");
+    EXPECT_EQ(savesOffered, std::vector<int16_t>{0});  // after the warning, under the old band
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state->CurBand, 0);
+    EXPECT_EQ(state->Ranges.TxLowLimit[0], 136.0);
+    EXPECT_EQ(newFiles, 0);
 }
 
 TEST_F(FrmModelTest, CancelAtTheWarningClosesWithTheOldBand) {
     prompts.answer(Answer::Cancel);
     state->Language = shell_test::ShippedLanguage(config::kLangChinese);
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Click(dialog, "CommandOK");
     EXPECT_EQ(prompts.shown().at(0).text, QString::fromUtf8("频率数据将被清除。"));
@@ -100,10 +124,11 @@ TEST_F(FrmModelTest, CancelAtTheWarningClosesWithTheOldBand) {
     EXPECT_EQ(state->CurBand, 0);
     EXPECT_EQ(state->Ranges.TxLowLimit[0], 136.0);
     EXPECT_EQ(newFiles, 0);
+    EXPECT_TRUE(savesOffered.empty());
 }
 
 TEST_F(FrmModelTest, CancelButtonChangesNothing) {
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, newFile);
     Combo(dialog, 1)->setCurrentIndex(1);
     Click(dialog, "CommandCancel");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -114,7 +139,7 @@ TEST_F(FrmModelTest, CancelButtonChangesNothing) {
 
 TEST_F(FrmModelTest, ABandOutsideTheListSelectsNothingAndOkLeavesIt) {
     state->CurBand = 7;
-    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, newFile);
+    shell::FrmModel dialog(state->CurBand, state->Ranges, state->Language, prompts, saveFirst, newFile);
     EXPECT_EQ(Combo(dialog, 1)->currentIndex(), -1);
     EXPECT_EQ(Ranges(dialog), config::ModelRangeText(0).replace("\r\n", "\n"));
     Click(dialog, "CommandOK");

@@ -8,6 +8,7 @@
 #include "config/message_tables.h"
 #include "config/modified.h"
 #include "main_window_fixture.h"
+#include "support/qt_dialog_texts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -82,6 +83,21 @@ TEST_F(MainWindowCommandsTest, LanguageSwitchToChineseAndBackReloadsTheMainWindo
     EXPECT_EQ(languageFacets(), english);
 }
 
+// Qt's own dialogs (here Save As) follow every language change made in the dialog.
+TEST_F(MainWindowCommandsTest, LanguageSwitchTurnsQtsOwnDialogsToo) {
+    const QStringList english = testing_support::FileDialogTexts();
+    ASSERT_TRUE(english.contains(QStringLiteral("Cancel")));
+
+    scriptDialog("CommandOK", "Combo1", 1);
+    trigger("MnuSetLanguage");
+    const QStringList chinese = testing_support::FileDialogTexts();
+    scriptDialog("CommandOK", "Combo1", 0);  // back to English before anything can fail
+    trigger("MnuSetLanguage");
+
+    EXPECT_TRUE(chinese.contains(QString::fromUtf8("取消"))) << chinese.join('|').toStdString();
+    EXPECT_EQ(testing_support::FileDialogTexts(), english);
+}
+
 TEST_F(MainWindowCommandsTest, ModelDialogBandChangeMakesNewDataWithBandTwoLimits) {
     config::AddChannel(state(), 30, QStringLiteral("145"), 0, 0);
     state().CurFileName = path("mine.dat");
@@ -93,6 +109,7 @@ TEST_F(MainWindowCommandsTest, ModelDialogBandChangeMakesNewDataWithBandTwoLimit
     EXPECT_EQ(state().CurFileName, path("mine.dat"));
 
     prompts.answer(Answer::Ok);  // the warning
+    prompts.answer(Answer::No);  // save the modified data first? no
     scriptDialog("CommandOK", "Combo1_1", 1);
     trigger("MnuModelInfo");
     EXPECT_EQ(state().CurBand, 1);

@@ -1,10 +1,16 @@
-// The main window and its document: the save question at exit (Exit and the close box),
-// Cancel at New's save question, and the caption after Open, Save and Save As.
+// The main window and its document: the save question at exit (Exit and the close box)
+// and at a band change, Cancel at New's save question, and the caption after Open, Save
+// and Save As.
+#include "config/data_file.h"
 #include "config/message_tables.h"
 #include "config/modified.h"
 #include "main_window_fixture.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -25,13 +31,15 @@ protected:
         ASSERT_TRUE(config::IsModified(state()));
     }
 
-    // The prompts shown so far: "save-first", "overwrite", "save-dialog", "clear-all" or
-    // "message" (a file error).
+    // The prompts shown so far: "save-first", "overwrite", "save-dialog", "clear-all",
+    // "band-warning", a modal window's object name, or "message" (a file error).
     QStringList shownPrompts() const {
         QStringList labels;
         const int16_t lang = app->State->Language.LangIndex;
         for (const ShownPrompt& p : prompts.shown()) {
-            if (p.kind == ShownPrompt::Kind::SaveFile)
+            if (p.kind == ShownPrompt::Kind::Modal)
+                labels << p.text;
+            else if (p.kind == ShownPrompt::Kind::SaveFile)
                 labels << QStringLiteral("save-dialog");
             else if (p.kind == ShownPrompt::Kind::OpenFile)
                 labels << QStringLiteral("open-dialog");
@@ -41,6 +49,8 @@ protected:
                 labels << QStringLiteral("overwrite");
             else if (p.text == config::MsgClearAll.text(lang))
                 labels << QStringLiteral("clear-all");
+            else if (p.text == config::MsgFreqCleared.text(lang))
+                labels << QStringLiteral("band-warning");
             else
                 labels << QStringLiteral("message");
         }
@@ -116,6 +126,87 @@ TEST_F(MainWindowDocumentTest, ExitAsksToSaveModifiedDataFirst) {
         EXPECT_EQ(config::IsModified(state()), c.modified && !c.saved);
         if (c.saved)
             EXPECT_TRUE(QFileInfo::exists(state().CurFileName));
+    }
+}
+
+// A band change replaces every setting with new data; after the warning's OK modified
+// data are offered for saving as at exit, and the band changes only when they are saved
+// or given up.
+TEST_F(MainWindowDocumentTest, BandChangeOffersToSaveModifiedDataFirst) {
+    struct Case {
+        const char* name;
+        bool modified;
+        bool named;  // the document has a file already
+        std::vector<const char*> script;
+        QStringList prompts;
+        bool changed;
+        bool saved;  // the data were written, under the old band
+    };
+    const QStringList warned{QStringLiteral("FrmModel"), QStringLiteral("band-warning")};
+    const QStringList asked = warned + QStringList{QStringLiteral("save-first")};
+    const Case cases[] = {
+        {"unmodified: only the warning", false, false, {"Ok"}, warned, true, false},
+        {"Cancel at the warning", true, true, {"Cancel"}, warned, false, false},
+        {"No changes without saving", true, true, {"Ok", "No"}, asked, true, false},
+        {"Cancel keeps band and data", true, true, {"Ok", "Cancel"}, asked, false, false},
+        {"Yes saves a new document under a name", true, false, {"Ok", "Yes", "file:b.dat"},
+         asked + QStringList{"save-dialog"}, true, true},
+        {"Yes with the save dialog cancelled", true, false, {"Ok", "Yes", "file:"},
+         asked + QStringList{"save-dialog"}, false, false},
+        {"Yes saves a named document", true, true, {"Ok", "Yes", "Ok"},
+         asked + QStringList{"overwrite"}, true, true},
+        {"Yes with the overwrite refused", true, true, {"Ok", "Yes", "Cancel"},
+         asked + QStringList{"overwrite"}, false, false},
+        {"Yes with a failed save", true, false, {"Ok", "Yes", "file:missing/x.dat"},
+         asked + QStringList{"save-dialog", "message"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        openMainWindow();
+        prompts.acknowledgeOkBoxes();
+        const QString named = path(QStringLiteral("a.dat"));
+        for (const QString& file : {named, path(QStringLiteral("b.dat"))})
+            QFile::remove(file);
+        if (c.named) {
+            state().CurFileName = named;
+            state().IsNewFile = 0;
+        }
+        const QString fileName = state().CurFileName;
+        if (c.modified)
+            modify();
+        const auto txInhibit = state().ChannelTable[static_cast<std::size_t>(find(1))].TxInhibit;
+        prompts.runWindow([](QDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("Combo1_1"))->setCurrentIndex(1);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CommandOK")),
+                              Qt::LeftButton);
+            return dialog.result();
+        });
+        script(c.script);
+
+        trigger("MnuModelInfo");
+
+        EXPECT_EQ(shownPrompts(), c.prompts);
+        EXPECT_TRUE(prompts.exhausted());
+        if (c.changed) {
+            EXPECT_EQ(state().CurBand, 1);
+            EXPECT_EQ(state().Ranges.TxLowLimit[0], 144.0);
+            EXPECT_EQ(state().CurFileName, "new.dat");
+            EXPECT_FALSE(config::IsModified(state()));
+        } else {
+            EXPECT_EQ(state().CurBand, 0);
+            EXPECT_EQ(state().Ranges.TxLowLimit[0], 136.0);
+            EXPECT_EQ(state().CurFileName, fileName);
+            EXPECT_TRUE(config::IsModified(state()));
+            EXPECT_EQ(state().ChannelTable[static_cast<std::size_t>(find(1))].TxInhibit, txInhibit);
+        }
+        const QString written = c.named ? named : path(QStringLiteral("b.dat"));
+        EXPECT_EQ(QFileInfo::exists(written), c.saved);
+        if (c.saved) {
+            config::RadioConfig savedConfig;
+            ASSERT_TRUE(config::ReadDataRecord(written, savedConfig));
+            EXPECT_EQ(savedConfig.Band, 0);
+        }
     }
 }
 

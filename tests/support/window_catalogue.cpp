@@ -50,7 +50,7 @@ const std::vector<WindowCase>& ProgramWindows() {
     {"FrmModel",
      [](LinkFixture& f, auto& lang) {
          return std::make_unique<shell::FrmModel>(f.state->CurBand, f.state->Ranges, lang,
-                                                  f.prompts, nullptr);
+                                                  f.prompts, nullptr, nullptr);
      }},
     {"FrmNote",
      [](LinkFixture& f, auto& lang) {
