@@ -246,10 +246,7 @@ void frmMain::Form_Load() {
     actions_.at(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     RestorePosition();
     LoadShowTree();
-    // The tree opens wide enough for its texts in the current language.
-    const QAbstractItemView* view = tvTreeView;
-    const int treeTextWidth = view->sizeHintForColumn(0) + 2 * tvTreeView->frameWidth() + 4;
-    layout_.splitterLeft = std::max(kInitialTreeWidth, PixelsToTwips(treeTextWidth));
+    WidenTreeToTexts();
     ShowListByData();
     pane->setFormLoaded(true);
     SizeControls(layout_.splitterLeft);
@@ -258,7 +255,19 @@ void frmMain::Form_Load() {
 void frmMain::Form_ReLoad() {
     ApplyLanguage();
     LoadShowTree();
+    const int treeWidth = layout_.splitterLeft;
+    WidenTreeToTexts();
+    if (layout_.splitterLeft != treeWidth)
+        SizeControls(layout_.splitterLeft);
     ShowListByData();
+}
+
+void frmMain::WidenTreeToTexts() {
+    // Wide enough for the node texts of the current language; a tree the user made wider
+    // keeps its width.
+    const QAbstractItemView* view = tvTreeView;
+    const int textWidth = view->sizeHintForColumn(0) + 2 * tvTreeView->frameWidth() + 4;
+    layout_.splitterLeft = std::max(layout_.splitterLeft, PixelsToTwips(textWidth));
 }
 
 void frmMain::ApplyLanguage() {

@@ -84,6 +84,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateFrame();
+    // Makes the tree at least as wide as its texts need.
+    void WidenTreeToTexts();
     void ApplyMenuSwitches();
     // Captions and tool tips in the current language.
     void ApplyLanguage();

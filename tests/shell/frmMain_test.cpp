@@ -307,6 +307,24 @@ TEST_F(MainWindowTest, TreeOrderTextsAndFileFilterInBothLanguages) {
     EXPECT_EQ(window->toolButton(QStringLiteral("TAbout"))->toolTip(), QStringLiteral("关于..."));
 }
 
+TEST_F(MainWindowTest, TreeWidensToItsTextsAfterALanguageChange) {
+    // Opened in Chinese, whose node texts are short, then switched to English.
+    config::SetLanguage(app->State->Language, config::kLangChinese);
+    open();
+    const int chineseWidth = window->tree()->width();
+    config::SetLanguage(app->State->Language, config::kLangEnglish);
+    window->Form_ReLoad();
+    const QAbstractItemView* view = window->tree();
+    EXPECT_GE(window->tree()->viewport()->width(), view->sizeHintForColumn(0));
+    EXPECT_GE(window->tree()->width(), chineseWidth);
+
+    // Back in Chinese the wider tree stays as it is.
+    const int englishWidth = window->tree()->width();
+    config::SetLanguage(app->State->Language, config::kLangChinese);
+    window->Form_ReLoad();
+    EXPECT_EQ(window->tree()->width(), englishWidth);
+}
+
 TEST_F(MainWindowTest, BarTogglesMoveTreeAndGrids) {
     open();
     window->resize(1000, 700);
