@@ -166,6 +166,34 @@ TEST(WindowFitRule, AFixedWindowTooLargeScrollsItsControlsAndKeepsItsButtonsInSi
     }
 }
 
+// Moving the controls into the scroll area keeps the tab order the window had and the
+// control the window opens on: Enter and Tab go on in the same order.
+TEST(WindowFitRule, AScrolledWindowKeepsItsTabOrderAndItsFirstFocus) {
+    const FitArea area(QRect(0, 0, 420, 300));
+    for (const bool focusSet : {false, true}) {
+        SCOPED_TRACE(focusSet ? "focus set" : "first in tab order");
+        auto dialog = PlacedDialog(QSize(600, 700));
+        std::vector<QWidget*> order;
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            order.insert(order.begin(), box);  // backwards: not the order they were made in
+        for (std::size_t i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+        QWidget* first = focusSet ? order[3] : order[0];
+        if (focusSet)
+            first->setFocus();
+        testing_support::ShowActive(*dialog);
+        ASSERT_TRUE(IsScrolledToFit(*dialog));
+        EXPECT_TRUE(testing_support::WaitFor([&] { return first->hasFocus(); }));
+        QWidget* w = order[0];
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(dialog.get()));
+            EXPECT_EQ(w, order[i]) << i;
+        }
+    }
+}
+
 // The title-width rule goes on working once the controls scroll.
 TEST(WindowFitRule, TheTitleStillWidensTheDialogOnceItScrolls) {
     const FitArea area(QRect(0, 0, 1000, 300));

@@ -131,6 +131,35 @@ QLayout* LayoutHolding(QLayout* root, QWidget* widget) {
 
 QLayout* ParentLayout(QLayout* layout) { return qobject_cast<QLayout*>(layout->parent()); }
 
+// The controls of `window` that Tab reaches, in tab order; parts of a compound control
+// (a box inside a list) go with it.
+std::vector<QPointer<QWidget>> TabChain(QWidget& window) {
+    std::vector<QPointer<QWidget>> chain;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (!window.isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const bool part = std::any_of(chain.begin(), chain.end(), [w](const QPointer<QWidget>& c) {
+            return c && c->isAncestorOf(w);
+        });
+        if (!part)
+            chain.emplace_back(w);
+    }
+    return chain;
+}
+
+// Moving controls to another parent appends them to its tab order in the order they
+// move: the order they had is laid down again.
+void RestoreTabChain(const std::vector<QPointer<QWidget>>& chain) {
+    QWidget* previous = nullptr;
+    for (const QPointer<QWidget>& w : chain) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 class WindowFitter : public QObject {
 public:
     explicit WindowFitter(QWidget& window) : QObject(&window), window_(window) {
@@ -230,6 +259,10 @@ private:
     // taken out of it and placed below, and the window takes the size the area allows.
     void ShowInScrollArea(const QRect& area, const QMargins& frame) {
         QWidget& window = window_;
+        // Moving a control to another parent takes its focus away: the window must still
+        // open with the focus where it would have been.
+        const QPointer<QWidget> focus = window.focusWidget();
+        const std::vector<QPointer<QWidget>> tabChain = TabChain(window);
         std::vector<std::pair<QPointer<QWidget>, bool>> children;  // with "was hidden"
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!child->isWindow())
@@ -271,9 +304,21 @@ private:
         else
             TrimToControls(*content);
         scroll_->setWidget(content);
+        // Shown now, not by the layout's later call: the window is activated before that,
+        // and it gives the focus only to a control that is visible.
+        scroll_->show();
         for (const auto& [child, hidden] : children)
             if (child && !hidden && child->isHidden())
                 child->show();
+        RestoreTabChain(tabChain);
+        // The control the window opens on: the one given the focus, else the first one Tab
+        // reaches (the new button row would come first otherwise).
+        QWidget* opening = focus && window.isAncestorOf(focus) ? focus.data() : nullptr;
+        for (const QPointer<QWidget>& w : tabChain)
+            if (!opening && w && w->isVisibleTo(&window) && w->isEnabled())
+                opening = w;
+        if (opening)
+            opening->setFocus(Qt::OtherFocusReason);
 
         bar_ = bar;
         SizeScrolled(area, frame);
