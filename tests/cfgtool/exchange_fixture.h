@@ -9,6 +9,7 @@
 #include "support/scripted_prompts.h"
 #include "support/simulated_port.h"
 #include "support/simulated_radio.h"
+#include "support/tool_records.h"
 #include "support/virtual_clock.h"
 
 #include <QTemporaryDir>
@@ -84,18 +85,10 @@ struct FakeHost : cfgtool::SettingsHost {
     }
 };
 
-struct ExchangeFixture {
-    QTemporaryDir dir;
-    FakeSystemFacts facts;
-    ScriptedPrompts prompts;
-    FakePortCatalogue ports;
-    VirtualClock clock;
-    SimulatedPort port{clock};
-    VirtualReplyTimer timer{clock};
+struct ExchangeFixture : ToolRecords {
     SimulatedRadio radio;
     InfoArea area{radio.memory};
     FakeHost host;
-    std::optional<cfgtool::SettingsTool> tool;
     std::optional<cfgtool::SettingsExchange> exchange;
 
     ExchangeFixture() {
@@ -103,9 +96,13 @@ struct ExchangeFixture {
         port.attach(QStringLiteral("/dev/ttyS3"), &radio);
         prompts.acknowledgeOkBoxes();
         area.layout2(0);
-        tool.emplace(dir.path(), cfgtool::ToolServices{facts, prompts, ports, port, timer});
-        tool->PortNumber = 3;
+        makeTool().PortNumber = 3;
         exchange.emplace(*tool, host);
+    }
+    // The exchange and the tool go before the radio and the host they talk to.
+    ~ExchangeFixture() {
+        exchange.reset();
+        tool.reset();
     }
 
     // Runs the line until the exchange is over.

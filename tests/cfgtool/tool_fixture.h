@@ -6,37 +6,22 @@
 #include "cfgtool/FrmMain.h"
 #include "cfgtool/settings_tool.h"
 #include "cfgtool/tool_settings.h"
-#include "support/fake_platform.h"
-#include "support/fake_ports.h"
-#include "support/scripted_prompts.h"
-#include "support/simulated_port.h"
-#include "support/virtual_clock.h"
+#include "support/tool_records.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
 namespace cfgtool_tests {
 
 using namespace testing_support;
 
-struct ToolFixture {
-    QTemporaryDir dir;
-    FakeSystemFacts facts;
-    ScriptedPrompts prompts;
-    FakePortCatalogue ports;
-    VirtualClock clock;
-    SimulatedPort port{clock};
-    VirtualReplyTimer timer{clock};
-    std::optional<cfgtool::SettingsTool> tool;
+struct ToolFixture : ToolRecords {
     std::unique_ptr<cfgtool::FrmMain> window;
 
     cfgtool::FrmMain& open() {
-        tool.emplace(dir.path(), cfgtool::ToolServices{facts, prompts, ports, port, timer});
-        window = std::make_unique<cfgtool::FrmMain>(*tool);
+        window = std::make_unique<cfgtool::FrmMain>(makeTool());
         return *window;
     }
 

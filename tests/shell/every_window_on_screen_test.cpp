@@ -218,13 +218,9 @@ TEST_P(EveryWindowOnScreen, ShowsEveryTextWhole) {
     EXPECT_THAT(CutTexts(*opened.window), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothPrograms, EveryWindowOnScreen,
-    ::testing::Combine(::testing::ValuesIn(EveryWindow()),
-                       ::testing::Values(config::kLangEnglish, config::kLangChinese)),
-    [](const auto& info) {
-        return std::get<0>(info.param).name +
-               (std::get<1>(info.param) == config::kLangEnglish ? "_English" : "_Chinese");
-    });
+INSTANTIATE_TEST_SUITE_P(BothPrograms, EveryWindowOnScreen,
+                         ::testing::Combine(::testing::ValuesIn(EveryWindow()),
+                                            testing_support::kWindowLanguages),
+                         testing_support::WindowInLanguageName());
 
 }  // namespace

@@ -163,13 +163,9 @@ TEST_P(WindowConvention, LoadsInItsConstructorWithTheLanguageFontAndEveryKeyedCa
     EXPECT_THAT(FaultsOf(*loaded, family, pointSize), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, WindowConvention,
-    ::testing::Combine(::testing::ValuesIn(testing_support::ProgramWindows()),
-                       ::testing::Values(config::kLangEnglish, config::kLangChinese)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == config::kLangEnglish ? "_English" : "_Chinese");
-    });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowConvention,
+                         ::testing::Combine(::testing::ValuesIn(testing_support::ProgramWindows()),
+                                            testing_support::kWindowLanguages),
+                         testing_support::WindowInLanguageName());
 
 }  // namespace

@@ -103,19 +103,10 @@ TEST_P(ProgramWindowKeys, EnterMovesOnAndPressesNothing) {
     EXPECT_THAT(EnterFaultsOf(*loaded), ::testing::IsEmpty());
 }
 
-const auto kLanguages = ::testing::Values(config::kLangEnglish, config::kLangChinese);
-
-std::string LanguageName(int16_t index) {
-    return index == config::kLangEnglish ? "_English" : "_Chinese";
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ProgramWindowKeys,
                          ::testing::Combine(::testing::ValuesIn(testing_support::ProgramWindows()),
-                                            kLanguages),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    LanguageName(std::get<1>(info.param));
-                         });
+                                            testing_support::kWindowLanguages),
+                         testing_support::WindowInLanguageName());
 
 class ToolWindowKeys
     : public ::testing::TestWithParam<std::tuple<testing_support::ToolWindowCase, int16_t>> {};
@@ -129,10 +120,7 @@ TEST_P(ToolWindowKeys, EnterMovesOnAndPressesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ToolWindowKeys,
                          ::testing::Combine(::testing::ValuesIn(testing_support::ToolWindows()),
-                                            kLanguages),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    LanguageName(std::get<1>(info.param));
-                         });
+                                            testing_support::kWindowLanguages),
+                         testing_support::WindowInLanguageName());
 
 }  // namespace

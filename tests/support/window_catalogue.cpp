@@ -162,23 +162,27 @@ const std::vector<WindowCase>& ProgramWindows() {
     return windows;
 }
 
-cfgtool::SettingsTool& ToolRecords::toolFor(int16_t langIndex) {
-    if (!tool) {
-        facts.systemLcid = langIndex == 2 ? platform::lcid::ChineseSimplified : platform::lcid::EnglishUS;
-        facts.userLcid = facts.systemLcid;
-        tool.emplace(dir.path(), cfgtool::ToolServices{facts, prompts, ports, port, timer});
-        tool->LangIndex = langIndex;  // as the main window's load sets it from the locale
+namespace {
+
+// The tool for `langIndex` (1 English, 2 Chinese), made by the first window opened.
+cfgtool::SettingsTool& ToolFor(ToolRecords& r, int16_t langIndex) {
+    if (!r.tool) {
+        r.facts.systemLcid = langIndex == 2 ? platform::lcid::ChineseSimplified : platform::lcid::EnglishUS;
+        r.facts.userLcid = r.facts.systemLcid;
+        r.makeTool().LangIndex = langIndex;  // as the main window's load sets it from the locale
     }
-    return *tool;
+    return *r.tool;
 }
+
+}  // namespace
 
 const std::vector<ToolWindowCase>& ToolWindows() {
     static const std::vector<ToolWindowCase> windows = {
         {"FrmMain",
-         [](ToolRecords& r, int16_t lang) { return std::make_unique<cfgtool::FrmMain>(r.toolFor(lang)); }},
+         [](ToolRecords& r, int16_t lang) { return std::make_unique<cfgtool::FrmMain>(ToolFor(r, lang)); }},
         {"FrmProtectPassWord",
          [](ToolRecords& r, int16_t lang) {
-             cfgtool::SettingsTool& tool = r.toolFor(lang);
+             cfgtool::SettingsTool& tool = ToolFor(r, lang);
              return std::make_unique<cfgtool::FrmProtectPassWord>(tool.Protect, /*newMode=*/true,
                                                                   tool.LangIndex, tool.Codec);
          }},

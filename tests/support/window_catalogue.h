@@ -2,22 +2,18 @@
 // Every window of both programs with the way a test opens it, for tests that walk them
 // all. A window is opened loaded and hidden, over test doubles; a new window adds one
 // entry here.
-#include "cfgtool/settings_tool.h"
 #include "config/ui_language.h"
-#include "support/fake_platform.h"
-#include "support/fake_ports.h"
 #include "support/link_fixture.h"
-#include "support/scripted_prompts.h"
-#include "support/simulated_port.h"
-#include "support/virtual_clock.h"
+#include "support/tool_records.h"
 
-#include <QTemporaryDir>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace testing_support {
@@ -36,24 +32,8 @@ inline void PrintTo(const WindowCase& window, std::ostream* out) { *out << windo
 
 const std::vector<WindowCase>& ProgramWindows();
 
-// The services ZT319KECfg's windows run over: a temporary program folder, scripted
-// prompts, a port catalogue and a simulated port on a virtual clock. The tool is made
-// by the first opener, after the system's locale is set for the language.
-struct ToolRecords {
-    QTemporaryDir dir;
-    FakeSystemFacts facts;
-    ScriptedPrompts prompts;
-    FakePortCatalogue ports;
-    VirtualClock clock;
-    SimulatedPort port{clock};
-    VirtualReplyTimer timer{clock};
-    std::optional<cfgtool::SettingsTool> tool;
-
-    // The tool, made for `langIndex` (1 English, 2 Chinese) if not made yet.
-    cfgtool::SettingsTool& toolFor(int16_t langIndex);
-};
-
-// ZT319KECfg's windows; `langIndex` 1 English, 2 Chinese.
+// ZT319KECfg's windows; `langIndex` 1 English, 2 Chinese. The first opener makes the
+// tool, after the system's locale is set for the language.
 using ToolWindowOpener = std::function<std::unique_ptr<QWidget>(ToolRecords&, int16_t langIndex)>;
 
 struct ToolWindowCase {
@@ -64,5 +44,17 @@ struct ToolWindowCase {
 inline void PrintTo(const ToolWindowCase& window, std::ostream* out) { *out << window.name; }
 
 const std::vector<ToolWindowCase>& ToolWindows();
+
+// The two interface languages the window tests walk, and the test name of a window in
+// one of them ("FrmDTMF_Chinese"), for parameters of (window case, language index).
+inline const auto kWindowLanguages = ::testing::Values(config::kLangEnglish, config::kLangChinese);
+
+struct WindowInLanguageName {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == config::kLangEnglish ? "_English" : "_Chinese");
+    }
+};
 
 }  // namespace testing_support
