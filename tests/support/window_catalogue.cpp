@@ -5,6 +5,7 @@
 #include "channels/FrmScan.h"
 #include "cfgtool/FrmMain.h"
 #include "cfgtool/FrmProtectPassWord.h"
+#include "config/defaults.h"
 #include "fivetone/Frm5Tone.h"
 #include "fivetone/Frm5ToneDefTS.h"
 #include "fivetone/FrmSpecial.h"
@@ -91,6 +92,10 @@ const std::vector<WindowCase>& ProgramWindows() {
     {"FrmCHEdit",
      [](LinkFixture& f, auto& lang) {
          f.state->Language = lang;
+         // A channel with a frequency, so its controls are open to the user.
+         config::AddChannel(*f.state, 1, QStringLiteral("145"), 0, 0);
+         f.state->CurChannelSet = config::ChannelSet::Normal;
+         f.state->Edit.CurChannelNo = 1;
          return std::make_unique<channels::FrmCHEdit>(*f.state, f.mainWindow, f.prompts, f.text);
      }},
     {"FrmCHBatch",
