@@ -2,6 +2,7 @@
 // moves the focus on as Tab does, and the window stays open with nothing chosen, ticked,
 // pressed or stored. No window has a default button that Enter would press.
 #include "config/ui_language.h"
+#include "platform/controls/focus_rule.h"
 #include "shell_language_fixture.h"
 #include "support/window_catalogue.h"
 #include "support/widget_fixture.h"
@@ -29,7 +30,7 @@ using testing_support::ToolRecords;
 std::vector<QWidget*> EnterTargets(QWidget& window) {
     std::vector<QWidget*> targets;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->window() != &window || !w->isVisible() || !w->isEnabled() ||
+        if (w->window() != &window || !platform::controls::IsInSight(*w) || !w->isEnabled() ||
             !(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
