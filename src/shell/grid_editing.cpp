@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "shell/grid_editors.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace shell {
@@ -257,6 +258,14 @@ void ChannelGrid::ReopenRefused(QLineEdit* text) {
     floating_->PlaceOver(text, row, col);
     text->show();
     grid_->setCell(row, col);
+    // A mouse press that left the cell selects the pressed cell once this returns; the
+    // selection comes back to the current cell after it.
+    QMetaObject::invokeMethod(
+        grid_,
+        [grid = grid_] {
+            grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+        },
+        Qt::QueuedConnection);
     text->setFocus(Qt::OtherFocusReason);
     text->selectAll();
 }

@@ -151,6 +151,11 @@ TEST(GridEditing, AClickElsewhereKeepsARefusedReceiveFrequencyInItsEditor) {
         EXPECT_EQ(f.editors().TextFreRx->geometry(), f.view().CellRect(6, 1));
         EXPECT_EQ(f.view().Row(), 6);
         EXPECT_EQ(f.view().Col(), 1);
+        // The highlight follows the current cell back once the click is over.
+        EXPECT_TRUE(QTest::qWaitFor([&f] {
+            const QModelIndexList selected = f.view().selectionModel()->selectedIndexes();
+            return selected.size() == 1 && selected[0] == f.view().currentIndex() && selected[0].row() == 5;
+        }));
         EXPECT_EQ(f.numbers(), std::vector<int>{3});
         QTest::keyClick(f.editors().TextFreRx, Qt::Key_Escape);
     }
