@@ -1,6 +1,6 @@
 // In-place editing of the channel grid: one editor at a time laid over a cell, committed
-// into the channel of the page by Enter, by moving to another cell and before the page
-// changes. Part of ChannelGrid.
+// into the channel of the page by Enter, by moving to another cell, before the page
+// changes and before any command of the main window. Part of ChannelGrid.
 #include "shell/ChannelGrid.h"
 
 #include "config/app_state.h"
