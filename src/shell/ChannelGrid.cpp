@@ -162,7 +162,8 @@ void ChannelGrid::SwitchGridPage() {
 }
 
 void ChannelGrid::ChoosePage(int16_t channelSet) {
-    SaveOldData();  // into the page the editor was opened on
+    if (!SaveOldData())  // into the page the editor was opened on
+        return;
     state_.CurChannelSet = channelSet;
     SwitchGridPage();
     ShowListByData();

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
+
 namespace config {
 struct AppState;
 }
@@ -54,8 +56,11 @@ public:
     void SwitchGridPage() override;
 
     // In-place editing.
-    // Commits and closes the open editor; nothing when none is open.
-    void SaveOldData();
+    // Commits and closes the open editor as Enter does; true when none is open. A value it
+    // refuses (a receive frequency that is no number) is said so, and the editor stays
+    // open with that text selected for the user to correct: false.
+    bool SaveOldData();
+    bool CommitOpenEditor() override { return SaveOldData(); }
     // Closes the open editor without storing what it holds.
     void DiscardOpenEditor();
     // Redraws row rRow from its channel record.
@@ -106,6 +111,7 @@ private:
     void ToneValue_Click(int col, int kind);
     void ToneList_Enter(int col, bool typeList);
     void TextEditor_Enter();
+    void ReopenRefused(QLineEdit* text);
     int16_t channelNo() const;
     void storeColumn(const QString& value, int col, int toneKind = 0);
 

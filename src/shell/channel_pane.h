@@ -21,6 +21,10 @@ public:
     // channel node).
     virtual void ChoosePage(int16_t) {}
     virtual void SwitchGridPage() {}
+    // Commits an open cell editor as Enter would, before a command reads, stores, sends or
+    // replaces the document. False when the value was refused: the editor stays open and
+    // the command must not run.
+    virtual bool CommitOpenEditor() { return true; }
     // Redraws row rRow from its channel (the channel editor after OK).
     virtual void ReShowGrid(int16_t) {}
 };

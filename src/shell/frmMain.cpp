@@ -334,6 +334,10 @@ void frmMain::ReShowGrid(int16_t rIndex, int16_t rRow, int16_t /*rCol*/) {
 // ---- Commands --------------------------------------------------------------------------
 
 void frmMain::RunCommand(Command command) {
+    // What the user sees is what is stored: an open cell editor is committed first, and a
+    // value it refuses stops the command with the editor open for correction.
+    if (!pane->CommitOpenEditor())
+        return;
     switch (command) {
     case Command::FileExit: mnuFileExit_Click(); break;
     case Command::ToggleToolBar: MnuViewToolBar_Click(); break;
@@ -534,7 +538,9 @@ void frmMain::Form_Unload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (queryUnload_ && !queryUnload_()) {
+    // The close box does not pass through RunCommand; the question about unsaved changes
+    // must see what the grid shows.
+    if (!pane->CommitOpenEditor() || (queryUnload_ && !queryUnload_())) {
         event->ignore();
         return;
     }

@@ -1,6 +1,6 @@
 // In-place editing of the channel grid: one editor at a time laid over a cell, committed
-// into the channel of the page by Enter, by moving to another cell and before the page
-// changes. Part of ChannelGrid.
+// into the channel of the page by Enter, by moving to another cell, before the page
+// changes and before any command of the main window. Part of ChannelGrid.
 #include "shell/ChannelGrid.h"
 
 #include "config/app_state.h"
@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "shell/grid_editors.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace shell {
@@ -82,9 +83,8 @@ void ChannelGrid::storeColumn(const QString& value, int col, int toneKind) {
 void ChannelGrid::MSFlexGrid1_DblClick() {
     const int row = grid_->Row();
     const int col = grid_->Col();
-    if (row == 0 || col == 0)
+    if (row == 0 || col == 0 || !SaveOldData())
         return;
-    SaveOldData();
     state_.Edit.EditRow = static_cast<int16_t>(row);
     state_.Edit.EditColumn = static_cast<int16_t>(col);
     state_.Edit.CurChannelNo = static_cast<int16_t>(row);
@@ -191,18 +191,19 @@ void ChannelGrid::ToneValue_Click(int col, int kind) {
 }
 
 void ChannelGrid::ToneList_Enter(int col, bool typeList) {
-    SaveOldData();
+    if (!SaveOldData())
+        return;
     grid_->setFocus(Qt::OtherFocusReason);
     if (typeList)
         ShowToneList(col, 1);
 }
 
 void ChannelGrid::TextEditor_Enter() {
-    SaveOldData();
-    grid_->setFocus(Qt::TabFocusReason);
+    if (SaveOldData())
+        grid_->setFocus(Qt::TabFocusReason);
 }
 
-void ChannelGrid::SaveOldData() {
+bool ChannelGrid::SaveOldData() {
     const int16_t no = channelNo();
     const int16_t col = state_.Edit.EditColumn;
     for (QLineEdit* text : {editors_->TextFreRx, editors_->TextFreTx, editors_->TextName}) {
@@ -214,7 +215,7 @@ void ChannelGrid::SaveOldData() {
                                                             : GridColumn::Name;
         text->hide();  // first, so that a warning shown while storing cannot commit twice
         if (col != editorCol)
-            return;
+            return true;
         if (col == GridColumn::RxFreq) {
             // Only an empty text deletes the channel; one that is no number leaves it be.
             switch (config::CheckRxEntry(state_, prompts_, value)) {
@@ -229,22 +230,44 @@ void ChannelGrid::SaveOldData() {
                     config::DeleteChannel(state_, no, state_.CurChannelSet);
                 break;
             case config::RxEntry::NotNumber:
-                break;
+                ReopenRefused(text);
+                return false;
             }
             ReShowGrid(no);
             config::RepairChannelRefs(state_);
-            return;
+            return true;
         }
         storeColumn(value, col);
-        return;
+        return true;
     }
     // Lists store when an item is chosen; closing is all that is left.
     for (GridListEditor* list : editors_->Lists()) {
         if (!list->isHidden()) {
             list->hide();
-            return;
+            break;
         }
     }
+    return true;
+}
+
+// The message has told the user to correct the text or empty it, so the editor opens
+// again on its cell with the typed text selected, and that cell stays the current one.
+void ChannelGrid::ReopenRefused(QLineEdit* text) {
+    const int row = state_.Edit.EditRow;
+    const int col = state_.Edit.EditColumn;
+    floating_->PlaceOver(text, row, col);
+    text->show();
+    grid_->setCell(row, col);
+    // A mouse press that left the cell selects the pressed cell once this returns; the
+    // selection comes back to the current cell after it.
+    QMetaObject::invokeMethod(
+        grid_,
+        [grid = grid_] {
+            grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+        },
+        Qt::QueuedConnection);
+    text->setFocus(Qt::OtherFocusReason);
+    text->selectAll();
 }
 
 // Escape: the open editor closes and the cell keeps the stored value (lists have stored

@@ -230,6 +230,24 @@ TEST_F(ToneGridTest, AScrollCommitsAndHidesAndTheHiddenEditorIsNeverCommittedAga
     EXPECT_EQ(QString::fromLatin1(config::CutAtNul(fiveTone().List[1].Code.raw())), "E6E7890");
 }
 
+// OK stores what an open code or name editor holds, as leaving its cell would.
+TEST_F(ToneGridTest, OkStoresTheTextOfTheOpenEditor) {
+    for (const int col : {2, 5}) {
+        SCOPED_TRACE(col);
+        store(0, "12345", 0, 70, "OLD");
+        auto window = open();
+        Enter(*window, 1, col);
+        QLineEdit* box = Find(*window, col == 2 ? "Text3" : "Text6");
+        ASSERT_FALSE(box->isHidden());
+        box->selectAll();
+        QTest::keyClicks(box, col == 2 ? "777" : "NEW");
+        EXPECT_TRUE(pressOk(*window));
+        const config::ToneCode& entry = fiveTone().List[0];
+        EXPECT_EQ(QString::fromLatin1(config::CutAtNul(entry.Code.raw())), col == 2 ? "7E7" : "12345");
+        EXPECT_EQ(QString::fromLatin1(config::CutAtNul(entry.Name.raw())).trimmed(), col == 2 ? "OLD" : "NEW");
+    }
+}
+
 TEST_F(ToneGridTest, TheOwnIdIsRefusedShortAndRewritesTheCodesAtFive) {
     store(0, "12345A67890");
     store(1, "E267890");

@@ -155,6 +155,21 @@ TEST_F(CommBookEditorTest, EveryCloseSortsTheBookAndOnlyOkStoresTheEdits) {
     }
 }
 
+// OK stores what the open editor holds, as leaving its cell would.
+TEST_F(CommBookEditorTest, OkStoresTheTextOfTheOpenEditor) {
+    for (const int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        config::SetConfigDefaults(state->CurConfig);
+        setEntry(0, "5", "OLD");
+        open();
+        typeInto(1, col, col == 1 ? "42" : "NEW");
+        ASSERT_FALSE(editor().isHidden());
+        click("CommandOK");
+        EXPECT_EQ(config::CutAtNul(entry(0).CallId.raw()), col == 1 ? "42" : "5");
+        EXPECT_EQ(config::CutAtNul(entry(0).Name.raw()), col == 1 ? "OLD" : "NEW");
+    }
+}
+
 TEST_F(CommBookEditorTest, ABookThatCannotBeSortedStaysAsItWasAndTheWindowCloses) {
     setEntry(7, "G1", "BAD");
     setEntry(3, "5", "FIVE");

@@ -121,6 +121,44 @@ TEST(GridEditing, AReceiveFrequencyThatIsNoNumberKeepsTheChannelAndSaysSo) {
     ASSERT_EQ(f.prompts.shown().size(), 1u);
     EXPECT_EQ(f.prompts.shown()[0].text, config::Lang(f.state->Language, 1302));
     EXPECT_EQ(f.prompts.shown()[0].icon, platform::Icon::Exclamation);
+    // The message says to correct the text or empty the box: the editor is open again
+    // with the typed text selected, and the corrected text is stored.
+    ASSERT_EQ(f.open(), f.editors().TextFreRx);
+    EXPECT_EQ(f.editors().TextFreRx->selectedText(), QStringLiteral("145.5.5"));
+    EXPECT_TRUE(f.editors().TextFreRx->hasFocus());
+    f.type(f.editors().TextFreRx, QStringLiteral("146"));
+    EXPECT_EQ(f.normal(5).RxFreq.raw(), QByteArray("014600000"));
+    EXPECT_EQ(f.open(), nullptr);
+    EXPECT_EQ(f.prompts.shown().size(), 1u);
+}
+
+// Leaving the cell with a click elsewhere refuses the text once, and the cell being
+// corrected stays the current one under its editor.
+TEST(GridEditing, AClickElsewhereKeepsARefusedReceiveFrequencyInItsEditor) {
+    EditingFixture f;
+    f.addChannels({GridFixture::Channel(3)});
+    f.page(ChannelSet::Normal);
+    for (const int col : {1, 3}) {
+        SCOPED_TRACE(col);
+        f.doubleClick(6, 1);
+        ASSERT_EQ(f.open(), f.editors().TextFreRx);
+        f.prompts.clear();
+        f.type(f.editors().TextFreRx, QStringLiteral("1.2.3"), false);
+        QTest::mouseClick(f.view().viewport(), Qt::LeftButton, {}, f.centre(3, col));
+        EXPECT_EQ(f.prompts.shown().size(), 1u);
+        ASSERT_EQ(f.open(), f.editors().TextFreRx);
+        EXPECT_EQ(f.editors().TextFreRx->selectedText(), QStringLiteral("1.2.3"));
+        EXPECT_EQ(f.editors().TextFreRx->geometry(), f.view().CellRect(6, 1));
+        EXPECT_EQ(f.view().Row(), 6);
+        EXPECT_EQ(f.view().Col(), 1);
+        // The highlight follows the current cell back once the click is over.
+        EXPECT_TRUE(QTest::qWaitFor([&f] {
+            const QModelIndexList selected = f.view().selectionModel()->selectedIndexes();
+            return selected.size() == 1 && selected[0] == f.view().currentIndex() && selected[0].row() == 5;
+        }));
+        EXPECT_EQ(f.numbers(), std::vector<int>{3});
+        QTest::keyClick(f.editors().TextFreRx, Qt::Key_Escape);
+    }
 }
 
 TEST(GridEditing, ANameOutsideAsciiSurvivesOpeningAndLeavingItsCell) {
