@@ -88,9 +88,13 @@ void FrmProgress::setCaption(const QString& caption) {
 }
 
 void FrmProgress::setCancelVisible(bool visible) {
+    // The button is the window's only control: shown, it has the focus, so Space and Enter
+    // press it; hidden, it must not keep the focus and be pressed unseen.
+    if (!visible)
+        Command1->clearFocus();
     Command1->setVisible(visible);
     if (visible)
-        Command1->setFocus();  // the only control: Space and Enter press it
+        Command1->setFocus();
 }
 
 void FrmProgress::unload() {

@@ -52,7 +52,7 @@ protected:
         if (!IsEnterKey(key->key()) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         QWidget* focus = window_.focusWidget();
-        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isVisible()) {
             if (!key->isAutoRepeat())
                 button->click();
         } else if (onEnter_) {
