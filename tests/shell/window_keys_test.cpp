@@ -1,6 +1,7 @@
 // Enter in every window of both programs: on a list, a check box or an option button it
 // moves the focus on as Tab does, and the window stays open with nothing chosen, ticked,
-// pressed or stored. No window has a default button that Enter would press.
+// pressed or stored. No window has a default button that Enter would press; Enter on the
+// focused Cancel presses it.
 #include "config/ui_language.h"
 #include "shell_language_fixture.h"
 #include "support/window_catalogue.h"
@@ -83,6 +84,16 @@ std::vector<std::string> EnterFaultsOf(QWidget& window) {
         pressed = 0;
         if (!window.isVisible())
             break;
+    }
+    // Enter on the focused Cancel presses it, and the window closes unchanged.
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("CommandCancel"));
+    if (cancel && window.isVisible() && cancel->isVisible()) {
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        if (pressed != 1)
+            fault(cancel, "Enter did not press the focused button");
+        if (window.isVisible())
+            fault(cancel, "Enter on Cancel left the window open");
     }
     window.hide();
     return faults;
