@@ -30,12 +30,18 @@ Control* Find(QWidget& window, const char* name) {
     return control;
 }
 
+// The port open for an exchange in `mode`, with the texts of `lang`, as the read and write
+// commands leave it before they show the window.
+void OpenPort(LinkFixture& f, radiolink::OperationMode mode, int16_t lang = config::kLangEnglish) {
+    config::SetLanguage(f.state->Language, lang);
+    f.session.CommMode = mode;
+    ASSERT_TRUE(f.engine->OpenCommPort());
+}
+
 TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
-        config::SetLanguage(f.state->Language, lang);
-        f.session.CommMode = radiolink::ModeRead;
-        ASSERT_TRUE(f.engine->OpenCommPort());
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
         f.engine->PrepareRead();
         std::vector<int> seen;
         QString title, label;
@@ -68,9 +74,7 @@ TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
 TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
-        config::SetLanguage(f.state->Language, lang);
-        f.session.CommMode = radiolink::ModeRead;
-        ASSERT_TRUE(f.engine->OpenCommPort());
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
         FrmProgress window(*f.engine, f.state->Language);
         const Qt::WindowFlags flags = window.windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -104,8 +108,7 @@ TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
 
 TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
     LinkFixture f;
-    f.session.CommMode = radiolink::ModeWrite;
-    ASSERT_TRUE(f.engine->OpenCommPort());
+    ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeWrite));
     FrmProgress window(*f.engine, f.state->Language);
     EXPECT_EQ(window.windowTitle(), "Write data to radio");
     window.setCancelVisible(true);  // as during the port search
@@ -133,9 +136,7 @@ TEST(FrmProgressWindow, TheKeyboardCancelsThePortSearch) {
                         {"Space", Qt::Key_Space, Qt::NoModifier}};
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
-        config::SetLanguage(f.state->Language, lang);
-        f.session.CommMode = radiolink::ModeRead;
-        ASSERT_TRUE(f.engine->OpenCommPort());
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
         FrmProgress window(*f.engine, f.state->Language);
         ShowActive(window);
         for (const Key& k : keys) {
