@@ -63,7 +63,7 @@ void FrmProgress::Form_Load() {
     config::ApplyFormLanguage(this, language_);  // the language font; the texts are built in
     setCaption(config::MsgTransferTitle(mode, language_.LangIndex));
     Label1->setText(config::MsgPercentLabel.text(language_.LangIndex));
-    Command1->setText(platform::ButtonCaption(platform::Answer::Cancel, language_.LangIndex));
+    Command1->setText(QStringLiteral("&Cancel"));  // in both languages, Alt+C with it
     // The percentage keeps its place from 0% to 100% in the language font.
     Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
     SetProgressValue(0);
@@ -87,7 +87,15 @@ void FrmProgress::setCaption(const QString& caption) {
     setWindowTitle(caption);  // the window widens for the long caption of the port search
 }
 
-void FrmProgress::setCancelVisible(bool visible) { Command1->setVisible(visible); }
+void FrmProgress::setCancelVisible(bool visible) {
+    // The button is the window's only control: shown, it has the focus, so Space and Enter
+    // press it; hidden, it must not keep the focus and be pressed unseen.
+    if (!visible)
+        Command1->clearFocus();
+    Command1->setVisible(visible);
+    if (visible)
+        Command1->setFocus();
+}
 
 void FrmProgress::unload() {
     unloading_ = true;
@@ -98,6 +106,8 @@ void FrmProgress::unload() {
 void FrmProgress::reject() {
     if (unloading_)
         QDialog::reject();
+    else if (!Command1->isHidden())
+        Command1->click();  // Escape cancels the port search as the button does
 }
 
 void FrmProgress::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,8 @@
 // The modal window in front of the main window while the configuration moves between
 // the program and the radio. Its load starts the exchange and the end of the exchange
 // closes it. It shows the percentage of blocks done; only during the port search does
-// it show a Cancel button. It cannot be closed by the user otherwise: its title bar asks
+// it show a Cancel button, which Escape and Alt+C press too. It cannot be closed by the
+// user otherwise: its title bar asks
 // for no close, minimise or maximise button, its size is fixed, and a window manager that
 // draws the buttons all the same gets the window back at once when it minimises it, as the
 // main window behind stays blocked.
@@ -44,7 +45,7 @@ public:
     void unload() override;
 
 public slots:
-    void reject() override;  // Escape does nothing
+    void reject() override;  // Escape cancels the port search and does nothing else
 
 protected:
     void closeEvent(QCloseEvent* event) override;

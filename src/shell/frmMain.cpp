@@ -4,6 +4,7 @@
 #include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
+#include "platform/controls/wheel_rule.h"
 #include "platform/controls/window_fit.h"
 #include "platform/numbers.h"
 #include "platform/system_facts.h"
@@ -118,6 +119,7 @@ frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     CreateToolBar();
     CreateStatusBar();
     CreateFrame();
+    platform::controls::InstallWheelRule(*this);  // the band panel's lists
 }
 
 frmMain::~frmMain() = default;

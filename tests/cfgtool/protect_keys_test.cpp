@@ -38,7 +38,7 @@ struct ProtectDialog {
 };
 
 // Question, answer, OK, Cancel: a space typed for the answer after Tab never lands on OK
-// (which would write an empty answer), and Enter walks the same way without pressing.
+// (which would write an empty answer); Enter walks the same way and presses OK once there.
 TEST(ProtectDialogKeys, TabAndEnterGoFromQuestionToAnswerToTheButtons) {
     for (const int16_t lang : {int16_t{1}, int16_t{2}}) {
         SCOPED_TRACE(lang);
@@ -55,12 +55,19 @@ TEST(ProtectDialogKeys, TabAndEnterGoFromQuestionToAnswerToTheButtons) {
             EXPECT_EQ(answer->text(), "cat");
             QTest::keyClick(answer, key);
             EXPECT_TRUE(d.find<QPushButton>("Command1_0")->hasFocus());
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_TRUE(d.find<QPushButton>("Command1_1")->hasFocus());
             EXPECT_EQ(d.clicks, 0);
-            EXPECT_TRUE(d.dialog->isVisible());
             EXPECT_EQ(question->text(), "pet");
             EXPECT_TRUE(d.protect.EnteredAnswer.isEmpty()) << "nothing stored before OK";
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (key == Qt::Key_Tab) {
+                EXPECT_TRUE(d.find<QPushButton>("Command1_1")->hasFocus());
+                EXPECT_EQ(d.clicks, 0);
+                EXPECT_TRUE(d.dialog->isVisible());
+            } else {  // Enter presses the focused OK
+                EXPECT_EQ(d.clicks, 1);
+                EXPECT_EQ(d.dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(config::CutAtNul(d.protect.EnteredAnswer), "cat");
+            }
         }
     }
 }

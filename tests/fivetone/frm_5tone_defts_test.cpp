@@ -65,18 +65,19 @@ TEST_F(DefTSTest, OkStoresEveryBoxRoundedAndCorrectsTheFocusedOne) {
     EXPECT_EQ(user()[15], 9310);
 }
 
-// The dialog opens where its tab order starts, on OK; Enter walks on without pressing
-// anything, and each box selects its whole text as the focus reaches it, so typing
-// replaces the frequency.
-TEST_F(DefTSTest, OpensOnOkAndEnterReachesTheBoxesWithTheirTextSelected) {
+// The dialog opens where its tab order starts, on OK; Tab goes on past Cancel to the
+// boxes, each box selects its whole text as the focus reaches it, so typing replaces the
+// frequency, and Enter walks on from a box without pressing anything. Enter on the
+// focused OK presses it.
+TEST_F(DefTSTest, OpensOnOkAndTheKeysReachTheBoxesWithTheirTextSelected) {
     doc.state->SignalWork = current().Signal;
     const auto stored = user();
     auto dialog = openDialog();
     QWidget* ok = Find<QPushButton>(*dialog, "CommandOK");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ok->hasFocus(); }, 10000));
-    QTest::keyClick(ok, Qt::Key_Return);
+    QTest::keyClick(ok, Qt::Key_Tab);
     ASSERT_TRUE(Find<QPushButton>(*dialog, "CommandCancel")->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QLineEdit* first = Find(*dialog, "Text1_0");
     ASSERT_TRUE(first->hasFocus());
     EXPECT_TRUE(dialog->isVisible());
@@ -85,7 +86,12 @@ TEST_F(DefTSTest, OpensOnOkAndEnterReachesTheBoxesWithTheirTextSelected) {
     EXPECT_EQ(first->text(), "1000");
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_TRUE(Find(*dialog, "Text1_1")->hasFocus());
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(user(), stored) << "nothing is stored before OK";
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(user()[0], 10000);
 }
 
 TEST_F(DefTSTest, CancelKeepsTheFrequencies) {

@@ -4,13 +4,17 @@
 #include "link/FrmPassWord.h"
 #include "link/FrmProgress.h"
 #include "support/link_fixture.h"
+#include "support/widget_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -26,12 +30,18 @@ Control* Find(QWidget& window, const char* name) {
     return control;
 }
 
+// The port open for an exchange in `mode`, with the texts of `lang`, as the read and write
+// commands leave it before they show the window.
+void OpenPort(LinkFixture& f, radiolink::OperationMode mode, int16_t lang = config::kLangEnglish) {
+    config::SetLanguage(f.state->Language, lang);
+    f.session.CommMode = mode;
+    ASSERT_TRUE(f.engine->OpenCommPort());
+}
+
 TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
-        config::SetLanguage(f.state->Language, lang);
-        f.session.CommMode = radiolink::ModeRead;
-        ASSERT_TRUE(f.engine->OpenCommPort());
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
         f.engine->PrepareRead();
         std::vector<int> seen;
         QString title, label;
@@ -64,9 +74,7 @@ TEST(FrmProgressWindow, RunsTheReadAndClosesWithIt) {
 TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
     for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
         LinkFixture f;
-        config::SetLanguage(f.state->Language, lang);
-        f.session.CommMode = radiolink::ModeRead;
-        ASSERT_TRUE(f.engine->OpenCommPort());
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
         FrmProgress window(*f.engine, f.state->Language);
         const Qt::WindowFlags flags = window.windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -79,7 +87,7 @@ TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
         window.show();
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
         auto* cancel = Find<QPushButton>(window, "Command1");
-        EXPECT_EQ(cancel->text(), platform::ButtonCaption(platform::Answer::Cancel, lang));
+        EXPECT_EQ(cancel->text(), "&Cancel");  // in both languages
         const QString search = lang == config::kLangChinese
                                    ? QString::fromUtf8("正在匹配串口配置，可能需要几分钟，请等待。。。")
                                    : QStringLiteral("Search for communication setting,please wait for a few minutes...");
@@ -100,20 +108,74 @@ TEST(FrmProgressWindow, FixedSizeAndATitleBarWithoutButtons) {
 
 TEST(FrmProgressWindow, CancelEndsTheOperationAtTheNextTick) {
     LinkFixture f;
-    f.session.CommMode = radiolink::ModeWrite;
-    ASSERT_TRUE(f.engine->OpenCommPort());
+    ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeWrite));
     FrmProgress window(*f.engine, f.state->Language);
     EXPECT_EQ(window.windowTitle(), "Write data to radio");
     window.setCancelVisible(true);  // as during the port search
     auto* cancel = Find<QPushButton>(window, "Command1");
     EXPECT_FALSE(cancel->isHidden());
-    EXPECT_EQ(cancel->text(), platform::ButtonCaption(platform::Answer::Cancel, 1));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(f.session.CommCancel, -1);
     QCoreApplication::processEvents();  // the opening word goes out
     f.finish();
     EXPECT_EQ(f.messages(), std::vector<QString>{f.lang(2007)});
     EXPECT_EQ(f.radio.count(FrameKind::Ident), 0);
+}
+
+// A keyboard user stops the port search: Alt+C, Escape, Enter and Space press Cancel while
+// the search shows it; while the button is hidden, Alt+C and Escape do nothing.
+TEST(FrmProgressWindow, TheKeyboardCancelsThePortSearch) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Alt+C", Qt::Key_C, Qt::AltModifier},
+                        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                        {"Enter", Qt::Key_Return, Qt::NoModifier},
+                        {"Space", Qt::Key_Space, Qt::NoModifier}};
+    for (int16_t lang : {config::kLangEnglish, config::kLangChinese}) {
+        LinkFixture f;
+        ASSERT_NO_FATAL_FAILURE(OpenPort(f, radiolink::ModeRead, lang));
+        FrmProgress window(*f.engine, f.state->Language);
+        ShowActive(window);
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(k.name) + (lang == config::kLangChinese ? " Chinese" : " English"));
+            auto* cancel = Find<QPushButton>(window, "Command1");
+            f.session.CommCancel = 0;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, k.key,
+                            k.modifiers);
+            EXPECT_EQ(f.session.CommCancel, 0) << "the transfer shows no Cancel";
+            EXPECT_FALSE(cancel->isDown());
+            window.setCancelVisible(true);  // as the port search does
+            ASSERT_TRUE(cancel->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            // The access key shows the button pressed a moment before it acts.
+            EXPECT_TRUE(WaitFor([&] { return f.session.CommCancel == -1; }));
+            EXPECT_TRUE(window.isVisible()) << "the end of the exchange closes the window";
+            window.setCancelVisible(false);
+        }
+        f.engine->AbandonExchange();
+    }
+}
+
+// The password typed, Enter goes on to OK and the next Enter presses it.
+TEST(FrmPassWordWindow, EnterTwiceConfirmsThePassword) {
+    radiolink::LinkSession session;
+    config::UiLanguage lang;
+    lang.ProgramDir = ZT_SOURCE_DIR "/data";
+    FrmPassWord w(session, lang);
+    ShowActive(w);
+    auto* text = Find<QLineEdit>(w, "Text1");
+    text->setFocus();
+    QTest::keyClicks(text, "AB12");
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(session.PassWordEntered, 0) << "Enter in the box pressed OK";
+    ASSERT_TRUE(Find<QPushButton>(w, "CommandOK")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(session.PassWordEntered, -1);
+    EXPECT_EQ(session.LastPassWord, "AB12");
 }
 
 TEST(FrmPassWordWindow, TypedPasswordBecomesTheLastOne) {

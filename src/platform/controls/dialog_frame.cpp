@@ -1,6 +1,7 @@
 #include "platform/controls/dialog_frame.h"
 
 #include "platform/controls/enter_rule.h"
+#include "platform/controls/wheel_rule.h"
 #include "platform/controls/window_fit.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ void MakeFixedDialog(QDialog& dialog) {
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     InstallEnterRule(dialog);
+    InstallWheelRule(dialog);
     FitWidthToTitle(dialog);
 }
 
@@ -147,6 +149,7 @@ void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelB
     PlaceOkCancelRow(*layout, buttons);
     FitWidthToTitle(dialog);
     InstallEnterRule(dialog);
+    InstallWheelRule(dialog);
 }
 
 }  // namespace platform::controls

@@ -12,8 +12,8 @@ class QWidget;
 namespace platform::controls {
 
 // Fixed border sized to the contents, title bar with only the close button, at least as
-// wide as the title (FitWidthToTitle) and fitted to its screen (FitToScreen); Enter
-// follows the program's rule (enter_rule.h).
+// wide as the title (FitWidthToTitle) and fitted to its screen (FitToScreen); Enter and
+// the wheel follow the program's rules (enter_rule.h, wheel_rule.h).
 void MakeFixedDialog(QDialog& dialog);
 
 // Keeps the dialog at least as wide as its title bar needs to show the whole title, now
@@ -45,7 +45,7 @@ void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 // One labelled field (the label just before it) above the OK / Cancel row, at least as
-// wide as the title; Enter follows the program's rule.
+// wide as the title; Enter and the wheel follow the program's rules.
 // A `note` (optional) goes under the field, across the dialog.
 void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons,
                        QLabel* note = nullptr);

@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* kRuleName = "EnterRule";
 
-// A push button in a dialog is pressed by Enter when it is the default button or, having
-// the focus, an automatic default one; neither may be left.
+// Qt presses a dialog's default button on Enter typed anywhere in it, and an automatic
+// default one whenever it has the focus; neither may be left: the rule presses the
+// focused button itself.
 void MakeNoButtonDefault(QWidget& window) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         if (button->window() != &window)
@@ -26,6 +27,7 @@ void MakeNoButtonDefault(QWidget& window) {
 // Sits on the window and sees every Enter that a control of the window let through: the
 // key goes up from the focused control to its window when the control ignores it, as
 // lists, check boxes, option buttons, boxes and buttons without a default do.
+// A held Enter repeats the move but presses a button once, as a held Space does.
 class EnterRule : public QObject {
 public:
     explicit EnterRule(QWidget& window) : QObject(&window), window_(window) {
@@ -49,10 +51,15 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!IsEnterKey(key->key()) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
-        if (onEnter_)
+        QWidget* focus = window_.focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isVisible()) {
+            if (!key->isAutoRepeat())
+                button->click();
+        } else if (onEnter_) {
             onEnter_();
-        else if (QWidget* focus = window_.focusWidget())
+        } else if (focus) {
             MoveFocusNext(focus);
+        }
         return true;
     }
 
