@@ -205,9 +205,10 @@ protected:
                 Fit();
             break;
         case QEvent::Resize:
-            // A shown window that grows (a longer title, a wider control) is brought back
-            // in; one the user moves stays where it is put.
-            if (window_.isVisible() && (pending_ || Grew(*static_cast<QResizeEvent*>(event))))
+            // A fixed-size window that grows while shown (a longer title, a wider control)
+            // is brought back in; one the user moves or resizes stays as it is put.
+            if (window_.isVisible() &&
+                (pending_ || (IsFixedSize(window_) && Grew(*static_cast<QResizeEvent*>(event)))))
                 Fit();
             break;
         case QEvent::Paint:
