@@ -167,6 +167,21 @@ TEST(WindowFitRule, AFixedWindowTooLargeScrollsItsControlsAndKeepsItsButtonsInSi
     }
 }
 
+// A window without closing buttons (the dealer tool's main window) gives the scroll area
+// its whole height: no empty row is left below it.
+TEST(WindowFitRule, AScrolledWindowWithoutButtonsScrollsToItsBottom) {
+    const QRect small(0, 0, 420, 300);
+    const FitArea area(small);
+    auto dialog = PlacedDialog(QSize(600, 700));
+    qDeleteAll(dialog->findChildren<QPushButton*>());
+    testing_support::ShowActive(*dialog);
+    ASSERT_TRUE(IsScrolledToFit(*dialog));
+    EXPECT_TRUE(small.contains(dialog->frameGeometry()));
+    const auto* scroll = dialog->findChild<QScrollArea*>();
+    EXPECT_TRUE(testing_support::WaitFor([&] { return scroll->geometry().bottom() == dialog->height() - 1; }))
+        << scroll->geometry().bottom() << " in " << dialog->height();
+}
+
 // Moving the controls into the scroll area keeps the tab order the window had and the
 // control the window opens on: Enter and Tab go on in the same order.
 TEST(WindowFitRule, AScrolledWindowKeepsItsTabOrderAndItsFirstFocus) {

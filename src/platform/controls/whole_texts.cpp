@@ -5,11 +5,11 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QLayout>
-#include <QScrollBar>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -62,6 +62,16 @@ std::vector<QRect> SiblingPlaces(const QWidget& control) {
     return places;
 }
 
+// The width the drop-down needs for its widest item, with its frame and the scroll bar
+// it shows when it holds more items than it shows at once.
+int DropDownWidthForItems(const QComboBox& list) {
+    QAbstractItemView& view = *list.view();
+    int width = view.sizeHintForColumn(list.modelColumn()) + 2 * view.frameWidth();
+    if (list.count() > list.maxVisibleItems())
+        width += view.verticalScrollBar()->sizeHint().width();
+    return std::max(width, ListWidthForItems(list));
+}
+
 }  // namespace
 
 int FreeRightEdge(const QWidget& control) {
@@ -83,20 +93,6 @@ int FreeBottomEdge(const QWidget& control) {
             edge = std::min(edge, other.top());
     return edge;
 }
-
-namespace {
-
-// The width the drop-down needs for its widest item, with its frame and the scroll bar
-// it shows when it holds more items than it shows at once.
-int DropDownWidthForItems(const QComboBox& list) {
-    QAbstractItemView& view = *list.view();
-    int width = view.sizeHintForColumn(list.modelColumn()) + 2 * view.frameWidth();
-    if (list.count() > list.maxVisibleItems())
-        width += view.verticalScrollBar()->sizeHint().width();
-    return std::max(width, ListWidthForItems(list));
-}
-
-}  // namespace
 
 void WidenListsToItems(QWidget& window) {
     bool widened = false;
