@@ -5,6 +5,7 @@
 #include "config/form_language.h"
 #include "platform/controls/control_names.h"
 #include "platform/controls/label_placement.h"
+#include "platform/controls/whole_texts.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -301,13 +302,23 @@ void FrmCHBatch::PlaceLabels() {
         label->setGeometry(label->x(), control->y(), label->width(), control->height());
         platform::controls::PlaceLabelBefore(label, control, kLabelGapTwips);
     }
+    // Headings grow to their captions; option and check boxes grow to theirs within the
+    // free room beside them. None grows over the control below it.
+    using platform::controls::FreeBottomEdge;
+    using platform::controls::FreeRightEdge;
     for (const ControlPlace& c : kControls) {
-        if (c.kind != Kind::Heading)
+        if (c.kind != Kind::Heading && c.kind != Kind::Option && c.kind != Kind::Check)
             continue;
-        auto* label = findChild<QLabel*>(QLatin1StringView(c.name));
-        const QSize hint = label->sizeHint();
-        label->resize(std::max(platform::TwipsToPixels(c.width), hint.width()),
-                      std::max(label->height(), hint.height()));
+        auto* control = findChild<QWidget*>(QLatin1StringView(c.name));
+        const QSize hint = control->sizeHint();
+        const int tableWidth = platform::TwipsToPixels(c.width);
+        const int width = c.kind == Kind::Heading
+                              ? std::max(tableWidth, hint.width())
+                              : std::clamp(hint.width(), tableWidth,
+                                           std::max(tableWidth, FreeRightEdge(*control) - control->x()));
+        const int height = std::clamp(hint.height(), control->height(),
+                                      std::max(control->height(), FreeBottomEdge(*control) - control->y()));
+        control->resize(width, height);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -294,7 +295,9 @@ void FrmCHEdit::InitCaptions() {
         PlaceLabel(label, control);
     for (const ListPlace& list : kLists)
         PlaceLabel(Label2[list.index], Combo1[list.index]);
+    // The tone box's caption ends where the box begins, in a taller font too.
     Label4->adjustSize();
+    Label4->resize(Label4->width(), std::min(Label4->height(), Text3->y() - Label4->y()));
     config::SetOkCancelCaptions(this, state_.Language);
 }
 

@@ -5,6 +5,7 @@
 #include "support/event_wait.h"
 #include "support/widget_fixture.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLineEdit>
@@ -166,6 +167,21 @@ TEST(WindowFitRule, AFixedWindowTooLargeScrollsItsControlsAndKeepsItsButtonsInSi
     }
 }
 
+// A window without closing buttons (the dealer tool's main window) gives the scroll area
+// its whole height: no empty row is left below it.
+TEST(WindowFitRule, AScrolledWindowWithoutButtonsScrollsToItsBottom) {
+    const QRect small(0, 0, 420, 300);
+    const FitArea area(small);
+    auto dialog = PlacedDialog(QSize(600, 700));
+    qDeleteAll(dialog->findChildren<QPushButton*>());
+    testing_support::ShowActive(*dialog);
+    ASSERT_TRUE(IsScrolledToFit(*dialog));
+    EXPECT_TRUE(small.contains(dialog->frameGeometry()));
+    const auto* scroll = dialog->findChild<QScrollArea*>();
+    EXPECT_TRUE(testing_support::WaitFor([&] { return scroll->geometry().bottom() == dialog->height() - 1; }))
+        << scroll->geometry().bottom() << " in " << dialog->height();
+}
+
 // Moving the controls into the scroll area keeps the tab order the window had and the
 // control the window opens on: Enter and Tab go on in the same order.
 TEST(WindowFitRule, AScrolledWindowKeepsItsTabOrderAndItsFirstFocus) {
@@ -192,6 +208,40 @@ TEST(WindowFitRule, AScrolledWindowKeepsItsTabOrderAndItsFirstFocus) {
             EXPECT_EQ(w, order[i]) << i;
         }
     }
+}
+
+// A shown window that grows (a longer title widens the progress window) is brought back
+// into the area with its buttons in sight; one the user moves partly out stays there.
+TEST(WindowFitRule, AWindowThatGrowsWhileShownIsBroughtBackIn) {
+    const QRect small(0, 0, 1000, 560);
+    const FitArea area(small);
+    auto dialog = ColumnDialog(3);
+    dialog->setWindowTitle(QStringLiteral("Short"));
+    testing_support::ShowActive(*dialog);
+    // Placed by the user with its right edge near the screen's.
+    const QPoint place(small.right() - dialog->frameGeometry().width() - 20, 100);
+    dialog->move(place);
+    ASSERT_TRUE(testing_support::WaitFor([&] { return dialog->pos() == place; }));
+
+    // A title that widens the window to most of the area's width.
+    QString title;
+    while (platform::controls::TitleBarWidth(*dialog, title) < small.width() - 100)
+        title += QLatin1Char('W');
+    dialog->setWindowTitle(title);
+    ASSERT_TRUE(testing_support::WaitFor([&] {
+        return dialog->width() >= platform::controls::TitleBarWidth(*dialog, title);
+    }));
+    EXPECT_TRUE(testing_support::WaitFor([&] { return small.contains(dialog->frameGeometry()); }))
+        << dialog->frameGeometry().right();
+    EXPECT_FALSE(IsScrolledToFit(*dialog));
+    ExpectEveryControlReachable(*dialog);
+
+    // Moving it partly off the screen is the user's choice.
+    const QPoint out(small.right() - 100, 200);
+    dialog->move(out);
+    EXPECT_TRUE(testing_support::WaitFor([&] { return dialog->pos() == out; }));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->pos(), out);
 }
 
 // The title-width rule goes on working once the controls scroll.

@@ -1,7 +1,9 @@
 // Every window of both programs, in both languages: on a screen too small for it, it opens
 // within the screen's available area with its buttons in sight and every control within
-// reach; on a screen large enough, it keeps its size, and every list is wide enough for
-// its longest item, every caption for its text and the window for its title.
+// reach; on a screen large enough, it keeps its size, every list shows its longest item
+// whole (in its box or in its drop-down), every caption its text and the window its
+// title, and no control lies over another or past its container's edge. The suite runs
+// again at a scale of 1.5 (tests/CMakeLists.txt).
 #include "platform/controls/dialog_frame.h"
 #include "platform/controls/window_fit.h"
 #include "shell_language_fixture.h"
@@ -23,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,12 +131,25 @@ std::vector<std::string> CutTexts(QWidget& window) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.editable = list->isEditable();
+            std::vector<int> cut;
             for (int i = 0; i < list->count(); ++i) {
-                const QString item = list->itemText(i);
                 const QSize needed = list->style()->sizeFromContents(
                     QStyle::CT_ComboBox, &option,
-                    QSize(metrics.horizontalAdvance(item), metrics.height()), list);
-                tooNarrow(item, needed.width(), list->width());
+                    QSize(metrics.horizontalAdvance(list->itemText(i)), metrics.height()), list);
+                if (needed.width() > list->width())
+                    cut.push_back(i);
+            }
+            // A list with no room to grow into shows those items whole in its drop-down.
+            if (!cut.empty()) {
+                list->showPopup();
+                QAbstractItemView* view = list->view();
+                if (testing_support::WaitFor([view] { return view->isVisible(); }))
+                    for (const int i : cut)
+                        tooNarrow(list->itemText(i), view->sizeHintForIndex(view->model()->index(i, list->modelColumn())).width(),
+                                  view->viewport()->width());
+                else
+                    faults.push_back(Fault(*list, QStringLiteral("the drop-down does not open")));
+                list->hidePopup();
             }
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             if (!label->wordWrap() && !label->text().isEmpty() &&
@@ -216,6 +232,69 @@ TEST_P(EveryWindowOnScreen, FitsTheAreaWithItsButtonsInSight) {
 TEST_P(EveryWindowOnScreen, ShowsEveryTextWhole) {
     const Opened opened = show(kLargeArea);
     EXPECT_THAT(CutTexts(*opened.window), ::testing::IsEmpty());
+}
+
+// Where a window's own design lays a control over another or past its container's edge:
+// the window, the control and the other control (each a name or the start of names; "*"
+// any other control), or "" for the container's edge.
+struct DesignedPlace {
+    const char* window;
+    const char* control;
+    const char* other;
+};
+const DesignedPlace kDesignedPlaces[] = {
+    // The batch editor's option groups are borderless frames under the rows around them.
+    {"FrmCHBatch", "Frame3_", "*"},
+    // Its items button reaches a pixel into the value panel below it, the tone interval's
+    // caption row into the encode heading, and the two stacked check boxes share a row.
+    {"FrmCHBatch", "CommandFun", "Frame1"},
+    {"FrmCHBatch", "Label4_4", "Label3_3"},
+    {"FrmCHBatch", "Check1_0", "Check1_1"},
+    // The channel editor's one-character name boxes share their borders.
+    {"FrmCHEdit", "Text1_", "Text1_"},
+    // Its 5-tone PTT-ID list and caption lie outside the window, never shown.
+    {"FrmCHEdit", "Label2_8", ""},
+    {"FrmCHEdit", "Combo1_8", ""},
+};
+
+bool IsDesigned(const QWidget& window, const QWidget& control, const QString& other) {
+    return std::ranges::any_of(kDesignedPlaces, [&](const DesignedPlace& place) {
+        const QLatin1String wanted(place.other);
+        const bool otherMatches = other.isEmpty()
+                                      ? wanted.isEmpty()
+                                      : wanted == QLatin1String("*") ||
+                                            (!wanted.isEmpty() && other.startsWith(wanted));
+        return otherMatches && window.objectName() == QLatin1String(place.window) &&
+               control.objectName().startsWith(QLatin1String(place.control));
+    });
+}
+
+// Where two controls of one container overlap or a control runs past its container's
+// edge, one line per fault.
+std::vector<std::string> OverlappingControls(QWidget& window) {
+    std::vector<std::string> faults;
+    const std::vector<QWidget*> controls = ShownControls(window);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
+        QWidget* container = control->parentWidget();
+        if (!container->rect().contains(control->geometry()) && !IsDesigned(window, *control, {}))
+            faults.push_back(Fault(*control, QStringLiteral("runs past the edge of %1")
+                                                 .arg(container->objectName())));
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* other = controls[j];
+            if (other->parentWidget() == container &&
+                control->geometry().intersects(other->geometry()) &&
+                !IsDesigned(window, *control, other->objectName()) &&
+                !IsDesigned(window, *other, control->objectName()))
+                faults.push_back(Fault(*control, QStringLiteral("overlaps %1").arg(other->objectName())));
+        }
+    }
+    return faults;
+}
+
+TEST_P(EveryWindowOnScreen, LaysNoControlOverAnother) {
+    const Opened opened = show(kLargeArea);
+    EXPECT_THAT(OverlappingControls(*opened.window), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, EveryWindowOnScreen,

@@ -101,7 +101,12 @@ const std::vector<WindowCase>& ProgramWindows() {
     {"FrmCHBatch",
      [](LinkFixture& f, auto& lang) {
          f.state->Language = lang;
-         static channels::BatchItemFlags selection{};  // outlives the window; nothing selected
+         // Every item selected, so every value control shows; it outlives the window.
+         static channels::BatchItemFlags selection = [] {
+             channels::BatchItemFlags all{};
+             all.fill(1);
+             return all;
+         }();
          static testing_support::ScriptedRandomNumbers random;
          return std::make_unique<channels::FrmCHBatch>(*f.state, f.mainWindow, selection,
                                                        f.programDir(), f.prompts, random);

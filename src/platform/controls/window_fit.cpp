@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -199,10 +200,16 @@ protected:
             QueueFit();
             break;
         case QEvent::Move:
-        case QEvent::Resize:
             // The window manager frames the window after it is shown: fit again once
             // the frame is known.
             if (pending_ && window_.isVisible())
+                Fit();
+            break;
+        case QEvent::Resize:
+            // A fixed-size window that grows while shown (a longer title, a wider control)
+            // is brought back in; one the user moves or resizes stays as it is put.
+            if (window_.isVisible() &&
+                (pending_ || (IsFixedSize(window_) && Grew(*static_cast<QResizeEvent*>(event)))))
                 Fit();
             break;
         case QEvent::Paint:
@@ -218,6 +225,12 @@ protected:
     }
 
 private:
+    static bool Grew(const QResizeEvent& event) {
+        const QSize old = event.oldSize();
+        return old.isValid() &&
+               (event.size().width() > old.width() || event.size().height() > old.height());
+    }
+
     void QueueFit() {
         QMetaObject::invokeMethod(
             this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
@@ -299,6 +312,12 @@ private:
         bar->setContentsMargins(margin, margin, margin, margin);
         outer->addLayout(bar);
         PinClosingButtons(*content, moved, *bar);
+        // A window without closing buttons gives the scroll area all of its height.
+        if (bar->count() == 0) {
+            outer->removeItem(bar);
+            delete bar;
+            bar = nullptr;
+        }
 
         if (moved)
             moved->activate();
@@ -329,7 +348,7 @@ private:
     void SizeScrolled(const QRect& area, const QMargins& frame) {
         const QWidget* content = scroll_->widget();
         const QSize room = area.size().shrunkBy(frame);
-        const int rowHeight = bar_->count() ? bar_->sizeHint().height() : 0;
+        const int rowHeight = bar_ ? bar_->sizeHint().height() : 0;
         // The room the scroll area gives its bars.
         const int barWidth = scroll_->verticalScrollBar()->sizeHint().width();
         const int barHeight = scroll_->horizontalScrollBar()->sizeHint().height();
@@ -342,7 +361,8 @@ private:
             if (!vertical && want.height() > room.height())
                 want.rwidth() += barWidth;
         }
-        want.setWidth(std::max(want.width(), bar_->sizeHint().width()));
+        if (bar_)
+            want.setWidth(std::max(want.width(), bar_->sizeHint().width()));
         // Content as wide as the room shows no horizontal bar for a pixel lost to
         // rounding at a fractional scale.
         const bool wide = want.width() > room.width();
@@ -392,7 +412,7 @@ private:
 
     QWidget& window_;
     QScrollArea* scroll_ = nullptr;
-    QBoxLayout* bar_ = nullptr;  // the row of closing buttons below the scroll area
+    QBoxLayout* bar_ = nullptr;  // the row of closing buttons below the scroll area, if any
     bool pending_ = false;  // until the window manager has framed the window
     bool fitting_ = false;
 };
