@@ -13,13 +13,19 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/build.ninja: | deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Compiler warnings are errors. A build directory configured before a change to
+# these lines is configured again, so it picks the change up.
+$(BUILD_DIR)/build.ninja: Makefile | deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+	@touch $@
 
-$(SANITIZE_DIR)/build.ninja: | deps
+$(SANITIZE_DIR)/build.ninja: Makefile | deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX) \
-	  -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/sanitize.cmake >/dev/null
+	  -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/sanitize.cmake \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+	@touch $@
 
 configure: deps $(BUILD_DIR)/build.ninja
 

@@ -71,7 +71,10 @@ void BM_FiveToneOwnIdReShow(benchmark::State& s) {
     auto window = list.load();
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        s.SkipWithError("the window never became active");
+        return;
+    }
     auto* ownId = window->findChild<QLineEdit*>("Text2");
     auto* other = window->findChild<QLineEdit*>("Text5");
     QApplication::processEvents();

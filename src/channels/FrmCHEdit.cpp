@@ -156,7 +156,7 @@ FrmCHEdit::~FrmCHEdit() {
 }
 
 void FrmCHEdit::BuildControls() {
-    const auto named = [this](auto* control, const QString& name) {
+    const auto named = [](auto* control, const QString& name) {
         control->setObjectName(name);
         return control;
     };
@@ -444,8 +444,8 @@ void FrmCHEdit::ShowChannelData() {
     default:
         break;
     }
-    const auto showTone = [this](int type, QComboBox* ctcss, QComboBox* dcs, QCheckBox* invert,
-                                 int16_t ctcssIndex, int16_t dcsCode, int16_t inverted) {
+    const auto showTone = [](int type, QComboBox* ctcss, QComboBox* dcs, QCheckBox* invert,
+                             int16_t ctcssIndex, int16_t dcsCode, int16_t inverted) {
         if (type == kToneCtcss) {
             ctcss->show();
             ctcss->setCurrentIndex(ItemIndex(ctcss, ctcssIndex));

@@ -24,10 +24,10 @@ struct SpecialCallRequest {
     SpecialCallKind kind = SpecialCallKind::Data;
     SpecialCallTarget target = SpecialCallTarget::ListEntry;
     QString calledId;      // 5 characters
-    QString separator;     // "A" to "F", or empty for none
+    QString separator{};   // "A" to "F", or empty for none
     QString message;       // digits and upper-case letters
     QString ownId;         // the own-ID box's text
-    QString messageLabel;  // the label before a data call's message in the grid
+    QString messageLabel{};  // the label before a data call's message in the grid
 };
 
 struct SpecialCall {

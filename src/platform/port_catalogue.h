@@ -16,7 +16,7 @@ struct OsVersion;
 struct SerialPortInfo {
     int number;           // shown as "COM<number>"
     QString devicePath;   // e.g. "/dev/ttyUSB0"
-    QString description;  // what the system calls the adapter, when it knows
+    QString description{};  // what the system calls the adapter, when it knows
     friend bool operator==(const SerialPortInfo&, const SerialPortInfo&) = default;
 };
 

@@ -55,8 +55,9 @@ TEST(SettingsExchangeChaos, EveryExchangeEndsCleanly) {
                 EXPECT_GE(e.address, 0x20) << seed;
                 EXPECT_LE(e.address, 0xF0) << seed;
             }
-        if (!write || otherModel)
+        if (!write || otherModel) {
             EXPECT_TRUE(f.radio.addresses(FrameKind::Write).empty()) << seed;
+        }
     }
 }
 

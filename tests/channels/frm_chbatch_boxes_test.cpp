@@ -52,8 +52,9 @@ TEST_F(BatchBoxesTest, LoadingLeavesTheDependentControlsDisabled) {
                                         "Check3_0", "Option9_1", "Check3_2", "Text2_7",
                                         "Combo1_5", "Text3"}));
     for (int i = 0; i < 15; ++i)
-        if (list(*w, i)->count() > 0)
+        if (list(*w, i)->count() > 0) {
             EXPECT_EQ(list(*w, i)->currentIndex(), 0) << i;
+        }
 }
 
 TEST_F(BatchBoxesTest, OptionGroupsEnableTheirControls) {

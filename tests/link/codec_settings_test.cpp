@@ -210,8 +210,9 @@ TEST_F(SettingsImage, DtmfRefusesWhatItCannotPack) {
         EXPECT_EQ(g.comm().CommDataOK, 0);
         ASSERT_EQ(g.prompts.messageTexts().size(), 1u);
         EXPECT_TRUE(g.prompts.messageTexts()[0].startsWith(u"SetCommDataByDTMFError"));
-        if (ownBefore == "1.5")
+        if (ownBefore == "1.5") {
             EXPECT_EQ(g.config().Signal.Dtmf.OwnId.raw(), ownBefore) << "refused ID kept as typed";
+        }
     }
 }
 

@@ -205,8 +205,9 @@ TEST_F(ToneImage, FiveToneRefusesWhatItCannotStore) {
         EXPECT_EQ(g.comm().CommDataOK, 0);
         ASSERT_EQ(g.prompts.messageTexts().size(), 1u);
         EXPECT_TRUE(g.prompts.messageTexts()[0].startsWith(u"SetCommDataBy5ToneError"));
-        if (c.what == cases[0].what)
+        if (c.what == cases[0].what) {
             EXPECT_EQ(g.bytesAt(0x0360, 32), QByteArray(32, '\0')) << "no PTT-ID digit written";
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST(LinkIdentification, TableOfRadiosAndOperations) {
                   row.completes);
         EXPECT_EQ(f.processes.started.size(), row.handedOver ? 1u : 0u);
         EXPECT_EQ(f.processes.exitCodes.size(), row.handedOver ? 1u : 0u);
-        if (row.handedOver)
+        if (row.handedOver) {
             EXPECT_TRUE(f.processes.started[0].program.contains("/V100/")) << f.processes.started[0].program.toStdString();
+        }
         EXPECT_EQ(f.session.CommMode, ModeIdle);
         EXPECT_FALSE(f.port.isOpen());
     }
@@ -310,8 +311,9 @@ TEST(LinkOpening, PortMessageNamesTheDeviceAndWhyItRefused) {
         ASSERT_EQ(lines.size(), row.advice ? 3 : 2) << f.messages()[0].toStdString();
         EXPECT_EQ(lines[0], f.lang(2002));  // the first line is kept
         EXPECT_EQ(lines[1], "Device /dev/sim-radio: " + QString::fromLocal8Bit(std::strerror(row.error)) + ".");
-        if (row.advice)
+        if (row.advice) {
             EXPECT_TRUE(lines[2].startsWith(row.advice)) << lines[2].toStdString();
+        }
         EXPECT_EQ(f.session.CommMode, ModeIdle);
     }
 }

@@ -113,10 +113,10 @@ TEST(LinkTransfer, ReadDecodesThePopulatedRadioInOrder) {
 config::RadioConfig withoutSkippedEntries(config::RadioConfig c) {
     for (auto& e : c.Signal.TwoTone.Entry)
         if (e.Flag != 0)
-            e = config::TwoToneEntry{.Flag = e.Flag};
+            e = config::TwoToneEntry{.Flag = e.Flag, .Name = {}};
     for (auto& e : c.Signal.FiveTone.List)
         if (e.Flag != 0)
-            e = config::ToneCode{.Flag = e.Flag};
+            e = config::ToneCode{.Flag = e.Flag, .Code = {}, .Name = {}};
     return c;
 }
 

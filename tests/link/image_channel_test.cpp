@@ -115,8 +115,9 @@ TEST_F(ChannelImage, UsageNibblesOfNeighbouringSlots) {
 
         EXPECT_EQ(g.image().at(c.address), c.highNibble ? 0x2F : 0xF2);
         for (int a = 0x0100; a <= 0x027F; ++a)
-            if (a != c.address)
+            if (a != c.address) {
                 ASSERT_EQ(g.image().at(a), 0xFF) << std::hex << a;
+            }
         const int record = c.set == 0 ? 0x2000 + 32 * (c.number - 1) : 0x7EC0 + 32 * (c.number - 1);
         EXPECT_EQ(g.bytesAt(record, 4), Hex("04400000"));
     }

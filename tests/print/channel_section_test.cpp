@@ -49,7 +49,7 @@ TEST_F(ChannelSectionTest, ChannelsPrintInNumberOrderFiveToAPage) {
 }
 
 TEST_F(ChannelSectionTest, PagesFollowTheChannelCount) {
-    for (const auto [count, pages] : {std::pair{0, 1}, std::pair{5, 1}, std::pair{6, 2},
+    for (const auto& [count, pages] : {std::pair{0, 1}, std::pair{5, 1}, std::pair{6, 2},
                                       std::pair{758, 152}}) {
         SCOPED_TRACE(count);
         state().CurConfig.ChannelCount = 0;

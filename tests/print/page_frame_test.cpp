@@ -77,7 +77,7 @@ TEST_F(PageFrameTest, FooterCountsPagesThroughTheWholeDocument) {
 
 TEST_F(PageFrameTest, RowTopRoundsHalvesToEvenAndEveryColumnStartsThere) {
     print::PageFrame page = frame(1);
-    for (const auto [y, top] : {std::pair{2090.5, 2090}, std::pair{2091.5, 2092}}) {
+    for (const auto& [y, top] : {std::pair{2090.5, 2090}, std::pair{2091.5, 2092}}) {
         printer.setCurrentY(y);
         page.PrintRow({{10, "a"}, {30, "b"}, {55, "c"}});
         EXPECT_EQ(page.RowTop(), top);

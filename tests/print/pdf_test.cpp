@@ -154,8 +154,9 @@ TEST_F(PdfTest, EveryPaperKeepsTheLastRowOfAFullPageClearOfTheFooter) {
             ASSERT_GT(footerTop, 0);
             const double gap = footerTop - lowestText;
             EXPECT_GE(gap, 2.0);
-            if (host.PageScale() < 1)
+            if (host.PageScale() < 1) {
                 EXPECT_LT(gap, 4.0) << "scale " << host.PageScale();
+            }
         }
     }
 }

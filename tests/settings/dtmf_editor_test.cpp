@@ -240,10 +240,12 @@ TEST_F(DtmfWindowTest, HiddenLoadShowsTheCorrectedBlockInEitherLanguage) {
         const QString family = Lang(language, 20);
         for (QWidget* control : window.findChildren<QWidget*>()) {
             EXPECT_EQ(control->font().family(), family) << control->objectName().toStdString();
-            if (auto* label = qobject_cast<QLabel*>(control))
+            if (auto* label = qobject_cast<QLabel*>(control)) {
                 EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
-            if (auto* button = qobject_cast<QAbstractButton*>(control))
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
                 EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+            }
         }
     }
 }

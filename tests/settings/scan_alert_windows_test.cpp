@@ -86,8 +86,9 @@ TEST_P(ScanAlertWindows, LanguageFontCaptionsAndOneTidyColumn) {
             continue;  // a list's pop-up
         EXPECT_EQ(widget->font().family(), family) << widget->objectName().toStdString();
         EXPECT_EQ(widget->font().pointSize(), pointSize) << widget->objectName().toStdString();
-        if (widget->property(config::kTagProperty).toInt() > 0)
+        if (widget->property(config::kTagProperty).toInt() > 0) {
             EXPECT_FALSE(CaptionOf(*widget).isEmpty()) << widget->objectName().toStdString();
+        }
     }
 
     dialog->show();

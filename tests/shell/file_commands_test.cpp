@@ -95,6 +95,7 @@ protected:
         case ShownPrompt::Kind::OpenFile: return "open-dialog";
         case ShownPrompt::Kind::SaveFile: return "save-dialog";
         case ShownPrompt::Kind::Modal: return "window";
+        case ShownPrompt::Kind::Printer: return "printer-dialog";
         case ShownPrompt::Kind::MessageBox: break;
         }
         if (p.text == config::LangSection(state.Language, "MSG", "9001"))

@@ -117,8 +117,9 @@ TEST_F(MainWindowTest, MenuTable) {
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->actions().contains(action));
         EXPECT_EQ(action->isVisible(), item.visible);
-        if (item.visible)
+        if (item.visible) {
             EXPECT_TRUE(action->isEnabled());
+        }
         EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(item.shortcut)));
         if (item.key != 0) {
             EXPECT_FALSE(lang(item.key).isEmpty());

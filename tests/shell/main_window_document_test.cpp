@@ -124,8 +124,9 @@ TEST_F(MainWindowDocumentTest, ExitAsksToSaveModifiedDataFirst) {
         // The rest of the shutdown runs only when the program ends.
         EXPECT_EQ(exists(QStringLiteral("Setting.ini")), c.ended);
         EXPECT_EQ(config::IsModified(state()), c.modified && !c.saved);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_TRUE(QFileInfo::exists(state().CurFileName));
+        }
     }
 }
 

@@ -172,8 +172,9 @@ TEST_F(StartupTest, UnusableMySetupEndsStartUpWithAMessageAndWritesNothing) {
         ASSERT_EQ(prompts.messageTexts().size(), 1u);
         const QString message = prompts.messageTexts().front();
         EXPECT_TRUE(message.contains(QStringLiteral("mysetup.ini"))) << message.toStdString();
-        if (c.key)
+        if (c.key) {
             EXPECT_TRUE(message.contains(QLatin1String(c.key))) << message.toStdString();
+        }
         EXPECT_EQ(prompts.shown().front().icon, platform::Icon::Exclamation);
         EXPECT_EQ(readFile(QStringLiteral("language/mysetup.ini")), c.key ? setup : QByteArray());
         EXPECT_FALSE(exists(QStringLiteral("Setting.ini")));

@@ -21,8 +21,9 @@ inline void ExpectTextsInBothLanguages(const std::vector<int>& keys,
         const QString zh = config::Lang(chinese, key);
         EXPECT_FALSE(en.isEmpty()) << key;
         EXPECT_FALSE(zh.isEmpty()) << key;
-        if (!sameInBoth.count(key))
+        if (!sameInBoth.count(key)) {
             EXPECT_NE(en, zh) << key;
+        }
     }
 }
 

@@ -39,7 +39,7 @@ std::optional<QString> ScriptedPrompts::nextFile(ShownPrompt prompt) {
         ADD_FAILURE() << "unscripted file dialog: " << shown_.back().text.toStdString();
         return std::nullopt;
     }
-    auto f = files_.front();
+    const std::optional<QString> f = files_.front();
     files_.pop_front();
     return f;
 }
