@@ -103,8 +103,8 @@ class ProgramWindowFocus
     : public ::testing::TestWithParam<std::tuple<testing_support::WindowCase, int16_t>> {};
 
 TEST_P(ProgramWindowFocus, TabStopsOnlyOnControlsInSight) {
-    const auto& [window, langIndex] = GetParam();
-    config::UiLanguage language = shell_test::ShippedLanguage(langIndex);
+    const testing_support::WindowCase& window = std::get<0>(GetParam());
+    config::UiLanguage language = shell_test::ShippedLanguage(std::get<1>(GetParam()));
     std::unique_ptr<LinkFixture> records;
     ExpectEveryStopInSight([&] {
         records.reset();  // the window of the last walk is gone by now
@@ -126,7 +126,8 @@ class ToolWindowFocus
     : public ::testing::TestWithParam<std::tuple<testing_support::ToolWindowCase, int16_t>> {};
 
 TEST_P(ToolWindowFocus, TabStopsOnlyOnControlsInSight) {
-    const auto& [window, langIndex] = GetParam();
+    const testing_support::ToolWindowCase& window = std::get<0>(GetParam());
+    const int16_t langIndex = std::get<1>(GetParam());
     std::unique_ptr<ToolRecords> records;
     ExpectEveryStopInSight([&] {
         records.reset();
