@@ -103,6 +103,7 @@ private:
     void connectGridEvents();
     void openCell();
     bool RowHasFrequency(int row);
+    void showTextEditor(QLineEdit* text);
     void openList(platform::controls::GridListEditor* list, int item);
     void openToneType(int col);
     void ShowToneList(int col, int step);

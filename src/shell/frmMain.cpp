@@ -4,8 +4,7 @@
 #include "config/form_language.h"
 #include "config/message_tables.h"
 #include "config/ui_language.h"
-#include "platform/controls/wheel_rule.h"
-#include "platform/controls/window_fit.h"
+#include "platform/controls/window_rules.h"
 #include "platform/numbers.h"
 #include "platform/system_facts.h"
 #include "platform/twips.h"
@@ -119,7 +118,6 @@ frmMain::frmMain(ShellApp& app, CommandLauncher& launcher, QWidget* parent)
     CreateToolBar();
     CreateStatusBar();
     CreateFrame();
-    platform::controls::InstallWheelRule(*this);  // the band panel's lists
 }
 
 frmMain::~frmMain() = default;
@@ -511,7 +509,7 @@ void frmMain::RestorePosition() {
         stored.moveTopLeft(primaryArea.topLeft());
     move(stored.topLeft());
     resize(stored.size());
-    platform::controls::FitToScreen(*this);
+    platform::controls::ApplyWindowRules(*this);
 }
 
 void frmMain::SavePosition() {

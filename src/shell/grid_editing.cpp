@@ -103,18 +103,22 @@ void ChannelGrid::openCell() {
     if (col != GridColumn::RxFreq && !RowHasFrequency(row))
         return;
     if (QLineEdit* text = editors_->TextEditor(col)) {
-        floating_->PlaceOver(text, row, col);
         text->setText(grid_->TextMatrix(row, col));
-        text->show();
-        text->setFocus(Qt::OtherFocusReason);
-        if (!text->text().isEmpty())
-            text->selectAll();
+        showTextEditor(text);
     } else if (GridListEditor* list = editors_->PlainList(col)) {
         // Opening chooses the item that shows the stored value, which stores it again.
         openList(list, config::ListItemOf(pageChannel(row), col));
     } else if (col == GridColumn::RxTone || col == GridColumn::TxTone) {
         openToneType(col);
     }
+}
+
+// Lays a text box over the cell being edited, with the focus and its text selected.
+void ChannelGrid::showTextEditor(QLineEdit* text) {
+    floating_->PlaceOver(text, state_.Edit.EditRow, state_.Edit.EditColumn);
+    text->show();
+    text->setFocus(Qt::OtherFocusReason);
+    text->selectAll();
 }
 
 void ChannelGrid::openList(GridListEditor* list, int item) {
@@ -253,11 +257,8 @@ bool ChannelGrid::SaveOldData() {
 // The message has told the user to correct the text or empty it, so the editor opens
 // again on its cell with the typed text selected, and that cell stays the current one.
 void ChannelGrid::ReopenRefused(QLineEdit* text) {
-    const int row = state_.Edit.EditRow;
-    const int col = state_.Edit.EditColumn;
-    floating_->PlaceOver(text, row, col);
-    text->show();
-    grid_->setCell(row, col);
+    showTextEditor(text);
+    grid_->setCell(state_.Edit.EditRow, state_.Edit.EditColumn);
     // A mouse press that left the cell selects the pressed cell once this returns; the
     // selection comes back to the current cell after it.
     QMetaObject::invokeMethod(
@@ -266,8 +267,6 @@ void ChannelGrid::ReopenRefused(QLineEdit* text) {
             grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
         },
         Qt::QueuedConnection);
-    text->setFocus(Qt::OtherFocusReason);
-    text->selectAll();
 }
 
 // Escape: the open editor closes and the cell keeps the stored value (lists have stored

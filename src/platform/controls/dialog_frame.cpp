@@ -1,8 +1,7 @@
 #include "platform/controls/dialog_frame.h"
 
 #include "platform/controls/enter_rule.h"
-#include "platform/controls/wheel_rule.h"
-#include "platform/controls/window_fit.h"
+#include "platform/controls/window_rules.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -100,7 +99,7 @@ void FitWidthToTitle(QDialog& dialog) {
     const bool kept = dialog.findChild<QObject*>(QLatin1String(kKeeperName), Qt::FindDirectChildrenOnly);
     if (QLayout* layout = dialog.layout(); layout && !kept)
         new TitleWidthKeeper(dialog, *layout);
-    FitToScreen(dialog);
+    ApplyWindowRules(dialog);
 }
 
 void MakeFixedDialog(QDialog& dialog) {
@@ -109,7 +108,6 @@ void MakeFixedDialog(QDialog& dialog) {
     if (dialog.layout())
         dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     InstallEnterRule(dialog);
-    InstallWheelRule(dialog);
     FitWidthToTitle(dialog);
 }
 
@@ -149,7 +147,6 @@ void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelB
     PlaceOkCancelRow(*layout, buttons);
     FitWidthToTitle(dialog);
     InstallEnterRule(dialog);
-    InstallWheelRule(dialog);
 }
 
 }  // namespace platform::controls

@@ -12,14 +12,14 @@ class QWidget;
 namespace platform::controls {
 
 // Fixed border sized to the contents, title bar with only the close button, at least as
-// wide as the title (FitWidthToTitle) and fitted to its screen (FitToScreen); Enter and
-// the wheel follow the program's rules (enter_rule.h, wheel_rule.h).
+// wide as the title (FitWidthToTitle), under the rules of every window (window_rules.h);
+// Enter follows the program's rule (enter_rule.h).
 void MakeFixedDialog(QDialog& dialog);
 
 // Keeps the dialog at least as wide as its title bar needs to show the whole title, now
 // and after every later change of the title or the font, so the window manager does not
 // cut it short. The dialog's layout, if it has one, is a box or grid layout. The dialog
-// is fitted to its screen (FitToScreen).
+// is put under the rules of every window (window_rules.h), fitted to its screen first.
 void FitWidthToTitle(QDialog& dialog);
 
 // The width a title bar needs for `title` in `window`'s font: the text in bold, with room
@@ -45,7 +45,7 @@ void PlaceOkCancelRow(QBoxLayout& layout, OkCancelButtons buttons);
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 // One labelled field (the label just before it) above the OK / Cancel row, at least as
-// wide as the title; Enter and the wheel follow the program's rules.
+// wide as the title; Enter follows the program's rule.
 // A `note` (optional) goes under the field, across the dialog.
 void LayOutFieldDialog(QDialog& dialog, QLabel* label, QWidget* field, OkCancelButtons buttons,
                        QLabel* note = nullptr);

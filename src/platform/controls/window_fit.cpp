@@ -1,6 +1,5 @@
 #include "platform/controls/window_fit.h"
 
-#include "platform/controls/focus_rule.h"
 #include "platform/controls/whole_texts.h"
 
 #include <QApplication>
@@ -457,7 +456,6 @@ WindowFitter* FitterOf(const QWidget& window) {
 void FitToScreen(QWidget& window) {
     if (!FitterOf(window))
         new WindowFitter(window);
-    InstallFocusRule(window);  // and the controls it keeps in reach are the only ones focused
 }
 
 bool IsScrolledToFit(const QWidget& window) {

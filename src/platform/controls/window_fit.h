@@ -17,8 +17,7 @@ namespace platform::controls {
 QRect FitWindowToArea(const QRect& client, const QMargins& frame, const QRect& area);
 
 // Installs the rule on a top-level window: it is applied whenever the window is shown and
-// again once the window manager has framed it. The focus rule (focus_rule.h) comes with it,
-// so no control the user cannot see takes the focus.
+// again once the window manager has framed it, and whenever the window grows while shown.
 void FitToScreen(QWidget& window);
 
 // The area a window is fitted into: its screen's available area, less a pixel at the right

@@ -1,0 +1,15 @@
+#include "platform/controls/window_rules.h"
+
+#include "platform/controls/focus_rule.h"
+#include "platform/controls/wheel_rule.h"
+#include "platform/controls/window_fit.h"
+
+namespace platform::controls {
+
+void ApplyWindowRules(QWidget& window) {
+    FitToScreen(window);
+    InstallFocusRule(window);
+    InstallWheelRule(window);
+}
+
+}  // namespace platform::controls
