@@ -109,10 +109,7 @@ TEST_P(ProgramWindowFocus, TabStopsOnlyOnControlsInSight) {
     ExpectEveryStopInSight([&] {
         records.reset();  // the window of the last walk is gone by now
         records = std::make_unique<LinkFixture>();
-        // An own ID the 5-tone editor accepts, so no box refuses to be left.
-        config::FiveToneSettings& fiveTone = records->state->CurConfig.Signal.FiveTone;
-        fiveTone.OwnId.assign("12345", config::TextFill::SpaceFilled);
-        fiveTone.OwnIdLength = 5;
+        testing_support::GiveAcceptedOwnId(*records);
         return window.open(*records, language);
     });
 }

@@ -159,10 +159,7 @@ TEST_P(ProgramWindowKeys, EnterMovesOnAndPressesOnlyTheFocusedButton) {
     const auto& [window, langIndex] = GetParam();
     config::UiLanguage language = shell_test::ShippedLanguage(langIndex);
     LinkFixture records;
-    // An own ID the 5-tone editor accepts, so no box refuses to be left.
-    config::FiveToneSettings& fiveTone = records.state->CurConfig.Signal.FiveTone;
-    fiveTone.OwnId.assign("12345", config::TextFill::SpaceFilled);
-    fiveTone.OwnIdLength = 5;
+    testing_support::GiveAcceptedOwnId(records);
     const std::unique_ptr<QWidget> loaded = window.open(records, language);
     EXPECT_THAT(EnterFaultsOf(*loaded), ::testing::IsEmpty());
 }

@@ -200,4 +200,10 @@ const std::vector<ToolWindowCase>& ToolWindows() {
     return windows;
 }
 
+void GiveAcceptedOwnId(LinkFixture& records) {
+    config::FiveToneSettings& fiveTone = records.state->CurConfig.Signal.FiveTone;
+    fiveTone.OwnId.assign("12345", config::TextFill::SpaceFilled);
+    fiveTone.OwnIdLength = 5;
+}
+
 }  // namespace testing_support

@@ -32,6 +32,10 @@ inline void PrintTo(const WindowCase& window, std::ostream* out) { *out << windo
 
 const std::vector<WindowCase>& ProgramWindows();
 
+// Gives the records an own ID the 5-tone editor accepts, so that a walk through its
+// controls meets no box that refuses to be left.
+void GiveAcceptedOwnId(LinkFixture& records);
+
 // ZT319KECfg's windows; `langIndex` 1 English, 2 Chinese. The first opener makes the
 // tool, after the system's locale is set for the language.
 using ToolWindowOpener = std::function<std::unique_ptr<QWidget>(ToolRecords&, int16_t langIndex)>;
