@@ -91,6 +91,17 @@ ToneGrid::ToneGrid(QWidget& window, CodeList& list, Services services)
     connect(grid_, &controls::GridControl::Click, this, [this] { MSHFlexGrid1_EnterCell(); });
     connect(grid_, &controls::GridControl::DblClick, this, [this] { MSHFlexGrid1_DblClick(); });
     connect(grid_, &controls::GridControl::Scroll, this, [this] { MSHFlexGrid1_Scroll(); });
+    // Leaving the editor any other way (a press off the cells, its cell scrolled out of
+    // view, a key of the grid's own) commits it as a scroll does; Escape drops it, and a
+    // click on its cell opens it again.
+    floating_->setActions({.commit = [this] {
+                               MSHFlexGrid1_Scroll();
+                               return true;
+                           },
+                           .discard = [this] {
+                               HideEditors();
+                               curRow_ = curCol_ = 0;
+                           }});
 }
 
 void ToneGrid::InitToneGrid(const QStringList& headings) {

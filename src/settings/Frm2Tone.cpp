@@ -149,6 +149,14 @@ void Frm2Tone::connectEvents() {
     // A click runs the entering steps for the cell already current.
     connect(MSHFlexGrid1, &controls::GridControl::Click, this, &Frm2Tone::MSHFlexGrid1_EnterCell);
     connect(MSHFlexGrid1, &controls::GridControl::Scroll, this, &Frm2Tone::MSHFlexGrid1_Scroll);
+    // Leaving the editor any other way (a press off the cells, its cell scrolled out of
+    // view, a key of the grid's own) commits it as leaving the cell does; Escape drops it.
+    editors_->setActions({.commit = [this] {
+                              SaveToneCell(curTone2Row_, curTone2Col_);
+                              closeCellEditor();
+                              return true;
+                          },
+                          .discard = [this] { closeCellEditor(); }});
     connect(CommandOK, &QPushButton::clicked, this, &Frm2Tone::CommandOK_Click);
 
     QList<QWidget*> order = {Combo2[0], Combo2[1]};
@@ -352,6 +360,15 @@ void Frm2Tone::MSHFlexGrid1_Scroll() {
     // The open cell is committed; the name editor rides along with its cell.
     SaveToneCell(MSHFlexGrid1->Row(), MSHFlexGrid1->Col());
     Text1->hide();
+}
+
+// Hides the cell editors and forgets the edited cell: nothing is left to commit, and a
+// click on that cell opens its editor again.
+void Frm2Tone::closeCellEditor() {
+    Text1->hide();
+    Text3->hide();
+    curTone2Row_ = 0;
+    curTone2Col_ = 0;
 }
 
 int Frm2Tone::NextRow() const {

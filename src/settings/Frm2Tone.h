@@ -79,6 +79,7 @@ private:
     void MSHFlexGrid1_EnterCell();
     void MSHFlexGrid1_Scroll();
     void SaveToneCell(int row, int col);
+    void closeCellEditor();
     void Text1_Enter();
     void Text3_Enter();
     int NextRow() const;

@@ -98,6 +98,14 @@ FrmCommuBook::FrmCommuBook(config::RadioConfig& config, QString& curBookFileName
     // an Import dropped the edit, opens the editor there.
     connect(MSFlexGrid1, &GridControl::EnterCell, this, [this] { MSFlexGrid1_EnterCell(); });
     connect(MSFlexGrid1, &GridControl::Click, this, [this] { MSFlexGrid1_EnterCell(); });
+    // Leaving the editor any other way (a press off the cells, its cell scrolled out of
+    // view) commits it as leaving the cell does; Escape drops it.
+    floating_->setActions({.commit = [this] {
+                               CommitBookCell(curBookEditRow_, curBookEditCol_);
+                               closeCellEditor();
+                               return true;
+                           },
+                           .discard = [this] { closeCellEditor(); }});
 
     Form_Load();
 }
@@ -233,6 +241,11 @@ void FrmCommuBook::CommandInput_Click() {
     if (!FreLoadBookFile(*chosen))
         return;
     curBookFileName_ = *chosen;
+    closeCellEditor();
+}
+
+// A click on the cell left opens its editor again.
+void FrmCommuBook::closeCellEditor() {
     Text1->hide();
     curBookEditRow_ = 0;
     curBookEditCol_ = 0;

@@ -56,6 +56,8 @@ private:
     void SetBookData();
     void ShowBookData();
     void CommitBookCell(int row, int col);
+    // Hides the cell editor and forgets the edited cell.
+    void closeCellEditor();
     // Reads `path` into BookWork; false (with the file-error box) when it cannot.
     bool FreLoadBookFile(const QString& path);
     void FreSaveBookFile();

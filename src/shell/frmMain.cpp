@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -76,8 +78,25 @@ public:
     std::function<void(QTreeWidgetItem*)> nodeChosen;
     std::function<void(QTreeWidgetItem*)> nodePassed;
 
+    // The node the user's press or key moved the selection from takes it back: the command
+    // of the node chosen did not run.
+    void restoreNodeBefore() {
+        if (!nodeBefore_)
+            return;
+        const QPersistentModelIndex before = *std::exchange(nodeBefore_, std::nullopt);
+        if (!before.isValid())
+            clearSelection();
+        setCurrentIndex(before);
+    }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        nodeBefore_ = QPersistentModelIndex(currentIndex());
+        QTreeWidget::mousePressEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        nodeBefore_ = QPersistentModelIndex(currentIndex());
         const QTreeWidgetItem* before = currentItem();
         QTreeWidget::keyPressEvent(event);
         QTreeWidgetItem* now = currentItem();
@@ -89,6 +108,9 @@ protected:
         else if (now != before)
             nodePassed(now);
     }
+
+private:
+    std::optional<QPersistentModelIndex> nodeBefore_;
 };
 
 // The screen a window rectangle is on: the one holding its centre, else one it touches;
@@ -333,11 +355,11 @@ void frmMain::ReShowGrid(int16_t rIndex, int16_t rRow, int16_t /*rCol*/) {
 
 // ---- Commands --------------------------------------------------------------------------
 
-void frmMain::RunCommand(Command command) {
+bool frmMain::RunCommand(Command command) {
     // What the user sees is what is stored: an open cell editor is committed first, and a
     // value it refuses stops the command with the editor open for correction.
     if (!pane->CommitOpenEditor())
-        return;
+        return false;
     switch (command) {
     case Command::FileExit: mnuFileExit_Click(); break;
     case Command::ToggleToolBar: MnuViewToolBar_Click(); break;
@@ -345,6 +367,7 @@ void frmMain::RunCommand(Command command) {
     case Command::HelpContents: MnuHelpContent_Click(); break;
     default: launcher_.launch(command); break;
     }
+    return true;
 }
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
@@ -352,16 +375,23 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         RunCommand(*command);
 }
 
+// The tree shows what runs: a node whose command a refused value stopped gives the
+// selection back.
+void frmMain::runTreeCommand(Command command) {
+    if (!RunCommand(command))
+        static_cast<CategoryTree*>(tvTreeView)->restoreNodeBefore();
+}
+
 void frmMain::tvTreeView_NodeClick(const QString& key) {
     if (const auto command = CommandForTreeKey(key))
-        RunCommand(*command);
+        runTreeCommand(*command);
 }
 
 void frmMain::tvTreeView_NodeSelected(const QString& key) {
     // Passing over a node with the arrows opens no window and reads nothing from the
     // radio; only the channel page follows the selection, as a click on it would.
     if (const auto command = CommandForTreeKey(key); command && FollowsTreeSelection(*command))
-        RunCommand(*command);
+        runTreeCommand(*command);
 }
 
 QAction* frmMain::menuAction(const QString& name) const {

@@ -46,8 +46,9 @@ public:
     void ShowStatusText(const QString& text) override;
     void ReShowGrid(int16_t rIndex, int16_t rRow, int16_t rCol) override;
 
-    // The one place where menu items, tool-bar buttons and tree nodes end up.
-    void RunCommand(Command command);
+    // The one place where menu items, tool-bar buttons and tree nodes end up; false when
+    // an open cell editor refused its value and the command did not run.
+    bool RunCommand(Command command);
     void tbToolBar_ButtonClick(const QString& key);
     void tvTreeView_NodeClick(const QString& key);
     // The selection moved onto a node by the keyboard.
@@ -93,6 +94,7 @@ private:
     void SavePosition();
     void UpdateClock();
     FrameMetrics MeasureFrame() const;
+    void runTreeCommand(Command command);
 
     void imgSplitter_MouseDown();
     void imgSplitter_MouseMove(int mouseX);

@@ -1,6 +1,7 @@
 // In-place editing of the channel grid: one editor at a time laid over a cell, committed
 // into the channel of the page by Enter, by moving to another cell, before the page
-// changes and before any command of the main window. Part of ChannelGrid.
+// changes, before any command of the main window, before a key of the grid's own (the row
+// keys), on a press off the cells and once its cell scrolls out of view. Part of ChannelGrid.
 #include "shell/ChannelGrid.h"
 
 #include "config/app_state.h"
@@ -25,18 +26,18 @@ using platform::controls::SelectComboIndex;
 void ChannelGrid::connectGridEvents() {
     using platform::controls::InputRules;
     const auto enter = [this] { TextEditor_Enter(); };
-    const auto escape = [this] { DiscardOpenEditor(); };
     platform::controls::InstallInputFilter(
-        editors_->TextFreRx, InputRules{.accept = platform::controls::FrequencyChar,
-                                        .maxLength = 9, .onEnter = enter, .onEscape = escape});
+        editors_->TextFreRx,
+        InputRules{.accept = platform::controls::FrequencyChar, .maxLength = 9, .onEnter = enter});
     platform::controls::InstallInputFilter(
-        editors_->TextFreTx, InputRules{.accept = platform::controls::FrequencyChar,
-                                        .maxLength = 9, .onEnter = enter, .onEscape = escape});
+        editors_->TextFreTx,
+        InputRules{.accept = platform::controls::FrequencyChar, .maxLength = 9, .onEnter = enter});
     platform::controls::InstallInputFilter(
-        editors_->TextName, InputRules{.accept = platform::controls::NameChar, .maxLength = 7,
-                                       .onEnter = enter, .onEscape = escape});
-    for (GridListEditor* list : editors_->Lists())
-        connect(list, &GridListEditor::EscapePressed, this, [this] { DiscardOpenEditor(); });
+        editors_->TextName,
+        InputRules{.accept = platform::controls::NameChar, .maxLength = 7, .onEnter = enter});
+    // Row keys, presses off the cells, a scroll that hides the cell and Escape.
+    floating_->setActions({.commit = [this] { return SaveOldData(); },
+                           .discard = [this] { DiscardOpenEditor(); }});
 
     for (int col : {GridColumn::Step, GridColumn::Bandwidth, GridColumn::TxPower,
                     GridColumn::OptSignal}) {

@@ -144,6 +144,8 @@ TEST_F(TwoToneCallListTest, PointCommittedByOkClearsTheEntry) {
     EXPECT_EQ(stored().Entry[0].Tone1, 5000);
 }
 
+// The name editor rides along with its cell while that cell is in view; once the cell
+// has left the view, it is closed too.
 TEST_F(TwoToneCallListTest, ScrollCommitsTheOpenCellAndTheNameEditorStaysOnItsCell) {
     auto window = open();
     clickCell(*window, 1, 1);
@@ -158,11 +160,15 @@ TEST_F(TwoToneCallListTest, ScrollCommitsTheOpenCellAndTheNameEditorStaysOnItsCe
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     clickCell(*window, 2, 3);
     typeInCell(*window, "NEW", false);
-    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(work().Entry[1].Name.raw(), QByteArray("NEW    "));
     QLineEdit* name = find(*window, "Text3");
     EXPECT_FALSE(name->isHidden());
     EXPECT_EQ(name->geometry(), grid(*window).CellRect(2, 3));
+
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_TRUE(name->isHidden());
+    EXPECT_EQ(work().Entry[1].Name.raw(), QByteArray("NEW    "));
 }
 
 }  // namespace

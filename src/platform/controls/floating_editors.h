@@ -3,10 +3,18 @@
 // list takes the cell's left, top and width and keeps its own height. The editors are
 // children of the grid's viewport, so they clip with the cells, and whenever the cells
 // move (the grid scrolls or is resized, a column or row changes its size) every editor
-// that is shown is laid over its cell again. An editor hidden while it has the focus gives
-// the focus to the grid.
+// that is shown is laid over its cell again.
+//
+// An editor lives only over its cell while that cell is in view. With the window's
+// actions set (setActions), the open editor is committed, as Enter would, before the grid
+// acts on a key of its own and when a mouse press lands on no cell (a fixed cell, the area
+// past the last row or column); it is committed and closed once its cell leaves the view.
+// Escape in an editor closes it without storing (a list only while its list part is
+// closed). An editor hidden while it has the focus gives the focus to the grid, so keys
+// typed afterwards go to the grid.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -17,8 +25,19 @@ class GridControl;
 
 class FloatingEditors : public QObject {
 public:
+    // What the window does with its open editor.
+    struct Actions {
+        // Stores what the editor shows, as Enter would, and closes it. A value the window
+        // refuses leaves the editor open (the window has said why): false.
+        std::function<bool()> commit;
+        // Closes the editor without storing what it holds.
+        std::function<void()> discard;
+    };
+
     // Belongs to the grid.
     explicit FloatingEditors(GridControl& grid);
+
+    void setActions(Actions actions) { actions_ = std::move(actions); }
 
     // The parent every editor must have: the grid's viewport.
     QWidget* EditorParent() const;
@@ -38,9 +57,20 @@ private:
     };
     void place(const Placed& placed) const;
     void follow() const;
+    // The editor that is shown, or nullptr.
+    const Placed* open() const;
+    // Commits the open editor; false when the window refused its value.
+    bool commitOpen();
+    // After the cells moved: an editor whose cell has left the view is committed, and a
+    // refused one brings its cell back into view.
+    void keepInView();
+    bool onEditorEvent(QWidget* editor, QEvent* event);
+    bool onGridKey(QEvent* event);
 
     GridControl& grid_;
     std::vector<Placed> placed_;
+    Actions actions_;
+    bool committing_ = false;
 };
 
 }  // namespace platform::controls

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -174,6 +175,9 @@ GridControl::GridControl(int rows, int cols, QWidget* parent)
         corner_->setEnabled(false);
         corner_->installEventFilter(this);
     }
+    // Presses on the fixed cells reach the headers, not the view.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        header->viewport()->installEventFilter(this);
     connect(this, &QAbstractItemView::clicked, this, &GridControl::Click);
     // Only a double click on a cell counts, not one on a header.
     connect(this, &QAbstractItemView::doubleClicked, this, &GridControl::DblClick);
@@ -404,6 +408,11 @@ QRect GridControl::CellRect(int row, int col) const {
     return cell;
 }
 
+void GridControl::ScrollToCell(int row, int col) {
+    if (model_->IsCell(row, col) && !model_->IsFixed(row, col))
+        scrollTo(model_->index(row - FixedRows(), col - FixedCols()));
+}
+
 void GridControl::setRedraw(bool on) {
     viewport()->setUpdatesEnabled(on);
     if (on)
@@ -466,6 +475,12 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void GridControl::mousePressEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid())
+        emit PressOffCells();
+    QTableView::mousePressEvent(event);
+}
+
 void GridControl::paintEvent(QPaintEvent* event) {
     // Every cell fills itself, so only the area beyond the last row and column needs the
     // background: the viewport is not filled twice.
@@ -521,6 +536,10 @@ void GridControl::paintFixedCell(QPainter& painter, QWidget* on, Qt::Orientation
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == corner_ || watched == horizontalHeader()->viewport() ||
+         watched == verticalHeader()->viewport()))
+        emit PressOffCells();
     if (watched == corner_ && event->type() == QEvent::Paint) {
         QPainter painter(corner_);
         int top = 0;

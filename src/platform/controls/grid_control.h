@@ -8,7 +8,8 @@
 //   back colours by cell, alignment by column, widths and heights in twips;
 // - the current cell (Row, Col), which the program may set, also to a fixed cell;
 // - the events: EnterCell on every change of the current cell, whoever made it; Click and
-//   DblClick on a non-fixed cell; Scroll when the user scrolls; KeyDown and KeyPress.
+//   DblClick on a non-fixed cell; Scroll when the user scrolls; KeyDown and KeyPress;
+//   PressOffCells when a mouse press lands on no cell the user can make current.
 // Qt's own editing, keyboard search, tab navigation and copy are off: the window's
 // handlers decide what every key does, except Escape, which goes on to the window (a dialog
 // closes). Floating editors: see floating_editors.h.
@@ -74,6 +75,8 @@ public:
     // above the viewport), and the current cell's rectangle.
     QRect CellRect(int row, int col) const;
     QRect CurrentCellRect() const { return CellRect(row_, col_); }
+    // Scrolls as little as brings non-fixed cell (row, col) into view.
+    void ScrollToCell(int row, int col);
 
     // Suspends painting while a page is laid out.
     void setRedraw(bool on);
@@ -97,6 +100,8 @@ signals:
     void Scroll();
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
+    // A mouse press on a fixed cell or on the area past the last row or column.
+    void PressOffCells();
     // Cell rectangles moved: the grid scrolled or was resized, or a column or row changed
     // its size.
     void CellsMoved();
@@ -104,6 +109,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;

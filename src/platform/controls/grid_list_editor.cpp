@@ -27,11 +27,6 @@ void GridListEditor::keyPressEvent(QKeyEvent* event) {
         emit EnterPressed();
         return;
     }
-    if (event->key() == Qt::Key_Escape && !droppedDown_) {
-        event->accept();
-        emit EscapePressed();
-        return;
-    }
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                        event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
     if (arrow && arrowsOpenList_ && !droppedDown_) {

@@ -20,8 +20,6 @@ public:
 signals:
     // Enter on the closed list; the key goes no further.
     void EnterPressed();
-    // Escape while the list is closed.
-    void EscapePressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

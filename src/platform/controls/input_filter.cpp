@@ -104,10 +104,6 @@ private:
             pasteFiltered();
             return true;
         }
-        if (key->key() == Qt::Key_Escape && rules_.onEscape) {
-            rules_.onEscape();
-            return true;
-        }
         if (IsEnterKey(key->key())) {
             if (rules_.onEnter)
                 rules_.onEnter();

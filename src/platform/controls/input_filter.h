@@ -49,9 +49,6 @@ struct InputRules {
     bool clipboardKeys = false;
     // Runs on Enter instead of moving the focus on. The key is swallowed either way.
     std::function<void()> onEnter = {};
-    // Runs on Escape (a box floating over a grid cell gives up its edit); without it the
-    // key goes on to the box and its window as usual.
-    std::function<void()> onEscape = {};
     // Moves the focus on after each typed character that passes (boxes that are filled
     // one character each, left to right).
     bool moveOnAfterChar = false;

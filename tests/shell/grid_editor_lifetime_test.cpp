@@ -1,0 +1,290 @@
+// An in-place editor of the channel grid lives only over its cell while that cell is in
+// view: a row key, a press off the cells and a scroll that takes the cell out of view each
+// commit it first, as Enter would, and a value the commit refuses stops them with the
+// editor open over its cell. Escape closes any editor without storing.
+#include "config/message_tables.h"
+#include "main_window_fixture.h"
+#include "shell/grid_editors.h"
+#include "support/wheel_event.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+namespace GridColumn = config::GridColumn;
+using shell::GridListEditor;
+
+constexpr int kRxNotNumberKey = 1302;
+
+// The user picks item `index` of an open list.
+void choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+class GridEditorLifetimeTest : public shell_testing::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        start();
+    }
+
+public:  // for the tables of cases below
+    using MainWindowFixture::grid;
+    using MainWindowFixture::prompts;
+
+    void start() {
+        window.reset();
+        openMainWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        prompts.acknowledgeOkBoxes();
+        channelRow = emptyRow = 0;
+        for (int row = 1; row < grid().Rows(); ++row) {
+            int& first = find(row) >= 0 ? channelRow : emptyRow;
+            if (!first)
+                first = row;
+        }
+        ASSERT_GT(channelRow, 0);
+        ASSERT_GT(emptyRow, 0);
+    }
+
+    shell::ChannelGrid& channelGrid() { return dynamic_cast<shell::ChannelGrid&>(window->channelPane()); }
+    const shell::GridEditors& editors() { return channelGrid().Editors(); }
+
+    // Opens the editor of a cell as Enter on it does.
+    QWidget* openCell(int row, int col) {
+        grid().setCell(row, col);
+        grid().setFocus();
+        QTest::keyClick(&grid(), Qt::Key_Return);
+        return editors().Visible();
+    }
+
+    // What cell (row, col) shows once the page is drawn again from the records.
+    QString stored(int row, int col) {
+        channelGrid().ReShowListByData();
+        return grid().TextMatrix(row, col);
+    }
+
+    bool cellInView(int row, int col) {
+        return grid().viewport()->rect().contains(grid().CellRect(row, col));
+    }
+
+    void pressOn(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+
+    int channelRow = 0;  // the first row with a channel
+    int emptyRow = 0;    // the first row without one
+};
+
+// An editor kind, opened on `row`, with a value shown that differs from the stored one.
+struct EditorCase {
+    const char* name;
+    int col;
+    // Opens the editor and makes it show a new value; returns the text the cell shows for it.
+    std::function<QString(GridEditorLifetimeTest&, int row)> open;
+};
+
+// How the editor is left without Enter.
+struct Trigger {
+    const char* name;
+    std::function<void(GridEditorLifetimeTest&)> run;
+    // The row whose channel shows the committed value afterwards (the edited one when
+    // nothing else is said).
+    std::function<int(GridEditorLifetimeTest&, int edited)> resultRow = {};
+};
+
+std::vector<Trigger> Triggers() {
+    const auto rowKey = [](Qt::Key key) {
+        return [key](GridEditorLifetimeTest& t) {
+            t.grid().setFocus();  // the editor stays open: the user tabbed back to the grid
+            QTest::keyClick(&t.grid(), key, Qt::ControlModifier);
+        };
+    };
+    // The copied or cut row is pasted on the empty row: that row shows what was copied.
+    const auto pastedOnEmptyRow = [](GridEditorLifetimeTest& t, int) {
+        t.grid().setCell(t.emptyRow, GridColumn::Label + 1);
+        t.grid().setFocus();
+        QTest::keyClick(&t.grid(), Qt::Key_V, Qt::ControlModifier);
+        return t.emptyRow;
+    };
+    return {
+        {"Ctrl+C", rowKey(Qt::Key_C), pastedOnEmptyRow},
+        {"Ctrl+X", rowKey(Qt::Key_X), pastedOnEmptyRow},
+        {"row label",
+         [](GridEditorLifetimeTest& t) {
+             QHeaderView* labels = t.grid().verticalHeader();
+             t.pressOn(labels->viewport(), QPoint(labels->width() / 2, t.grid().CellRect(t.grid().Row(), 1).center().y()));
+         }},
+        {"column header",
+         [](GridEditorLifetimeTest& t) {
+             QHeaderView* headers = t.grid().horizontalHeader();
+             t.pressOn(headers->viewport(), QPoint(t.grid().CellRect(0, GridColumn::Name).center().x(), headers->height() / 2));
+         }},
+        {"wheel",
+         [](GridEditorLifetimeTest& t) {
+             // A notch at a time, as a wheel turns, until the cell has left the view or a
+             // message has stopped the turning.
+             const int row = t.grid().Row();
+             for (int i = 0; i < 40 && t.cellInView(row, t.grid().Col()) && t.prompts.messageTexts().empty(); ++i)
+                 testing_support::TurnWheel(*t.grid().viewport(), 1);
+         }},
+        {"scroll bar",
+         [](GridEditorLifetimeTest& t) {
+             t.grid().verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+         }},
+        {"Page Down in the grid",
+         [](GridEditorLifetimeTest& t) {
+             t.grid().setFocus();
+             QTest::keyClick(&t.grid(), Qt::Key_PageDown);
+         }},
+    };
+}
+
+std::vector<EditorCase> ValidEditors() {
+    return {
+        {"name text", GridColumn::Name,
+         [](GridEditorLifetimeTest& t, int row) {
+             auto* text = qobject_cast<QLineEdit*>(t.openCell(row, GridColumn::Name));
+             EXPECT_EQ(text, t.editors().TextName);
+             QTest::keyClicks(text, QStringLiteral("ZZZ"));
+             return QStringLiteral("ZZZ");
+         }},
+        {"plain list", GridColumn::Bandwidth,
+         [](GridEditorLifetimeTest& t, int row) {
+             auto* list = qobject_cast<QComboBox*>(t.openCell(row, GridColumn::Bandwidth));
+             EXPECT_EQ(list, t.editors().ComboWN);
+             choose(list, list->currentIndex() == 0 ? 1 : 0);
+             return t.grid().TextMatrix(row, GridColumn::Bandwidth);
+         }},
+        {"tone list", GridColumn::RxTone,
+         [](GridEditorLifetimeTest& t, int row) {
+             auto* type = qobject_cast<QComboBox*>(t.openCell(row, GridColumn::RxTone));
+             EXPECT_EQ(type, t.editors().ComboDe_CTC_Type);
+             choose(type, 1);  // CTCSS: its list takes the type list's place
+             EXPECT_EQ(t.editors().Visible(), t.editors().ComboDe_CTCSS);
+             choose(t.editors().ComboDe_CTCSS, 7);
+             return t.grid().TextMatrix(row, GridColumn::RxTone);
+         }},
+    };
+}
+
+// Every way of leaving an editor without Enter finds what it shows stored, the editor
+// closed and the keys back with the grid.
+TEST_F(GridEditorLifetimeTest, LeavingTheEditorStoresWhatItShows) {
+    for (const EditorCase& e : ValidEditors())
+        for (const Trigger& trigger : Triggers()) {
+            SCOPED_TRACE(std::string(e.name) + " / " + trigger.name);
+            start();
+            const int row = channelRow;
+            const QString shown = e.open(*this, row);
+            ASSERT_NE(editors().Visible(), nullptr);
+
+            trigger.run(*this);
+
+            EXPECT_EQ(editors().Visible(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), &grid());
+            EXPECT_TRUE(prompts.messageTexts().empty());
+            const int result = trigger.resultRow ? trigger.resultRow(*this, row) : row;
+            EXPECT_EQ(stored(result, e.col), shown);
+        }
+}
+
+// A receive frequency that is no number is refused by every one of them: the message
+// says so, nothing is stored, a row key does nothing, and the editor stays open over its
+// cell, brought back into view, with the text selected for correction.
+TEST_F(GridEditorLifetimeTest, ARefusedValueStopsThemAndKeepsTheEditorOverItsCell) {
+    for (const Trigger& trigger : Triggers()) {
+        SCOPED_TRACE(trigger.name);
+        start();
+        const int row = emptyRow;
+        const int channels = state().CurConfig.ChannelCount;
+        QWidget* text = openCell(row, GridColumn::RxFreq);
+        ASSERT_EQ(text, editors().TextFreRx);
+        QTest::keyClicks(text, QStringLiteral("1.2.3"));
+
+        trigger.run(*this);
+
+        ASSERT_FALSE(prompts.messageTexts().empty());
+        for (const QString& message : prompts.messageTexts())
+            EXPECT_EQ(message, config::Lang(state().Language, kRxNotNumberKey));
+        EXPECT_EQ(state().CurConfig.ChannelCount, channels);
+        EXPECT_EQ(find(row), -1);
+        EXPECT_EQ(editors().Visible(), text);
+        EXPECT_EQ(editors().TextFreRx->selectedText(), QStringLiteral("1.2.3"));
+        EXPECT_EQ(text->geometry(), grid().CellRect(row, GridColumn::RxFreq));
+        EXPECT_TRUE(cellInView(row, GridColumn::RxFreq));
+        EXPECT_EQ(QApplication::focusWidget(), text);
+    }
+}
+
+// The user's case: after a scroll that hid the editor, a typed key goes to the grid and
+// changes no channel.
+TEST_F(GridEditorLifetimeTest, KeysTypedAfterTheCellScrolledAwayChangeNothing) {
+    QWidget* text = openCell(channelRow, GridColumn::RxFreq);
+    ASSERT_EQ(text, editors().TextFreRx);
+    QTest::keyClicks(text, QStringLiteral("147.5"));
+    testing_support::TurnWheel(*grid().viewport(), 12);
+    ASSERT_FALSE(cellInView(channelRow, GridColumn::RxFreq));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+
+    EXPECT_TRUE(text->isHidden());
+    EXPECT_EQ(stored(channelRow, GridColumn::RxFreq), QStringLiteral("147.50000"));
+}
+
+// Escape closes every editor of the grid, lists included, and the cell keeps its stored
+// value; the key goes no further.
+TEST_F(GridEditorLifetimeTest, EscapeClosesEveryEditorWithoutStoring) {
+    struct Case {
+        const char* name;
+        int col;
+        std::function<void(QWidget*)> change;  // what the user does in it before Escape
+    };
+    const Case cases[] = {
+        {"receive frequency", GridColumn::RxFreq, [](QWidget* w) { QTest::keyClicks(w, QStringLiteral("150")); }},
+        {"transmit frequency", GridColumn::TxFreq, [](QWidget* w) { QTest::keyClicks(w, QStringLiteral("150")); }},
+        {"name", GridColumn::Name, [](QWidget* w) { QTest::keyClicks(w, QStringLiteral("ZZZ")); }},
+        {"step", GridColumn::Step, {}},
+        {"bandwidth", GridColumn::Bandwidth, {}},
+        {"power", GridColumn::TxPower, {}},
+        {"optional signal", GridColumn::OptSignal, {}},
+        {"receive tone type", GridColumn::RxTone, {}},
+        {"transmit tone type", GridColumn::TxTone, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        const QString before = grid().TextMatrix(channelRow, c.col);
+        QWidget* editor = openCell(channelRow, c.col);
+        ASSERT_NE(editor, nullptr);
+        if (c.change)
+            c.change(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), &grid());
+        EXPECT_EQ(stored(channelRow, c.col), before);
+        EXPECT_FALSE(window->isHidden());
+    }
+    // The second lists of the tone editors, after a type was chosen.
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 1 ? "CTCSS list" : "DCS list");
+        start();
+        auto* types = qobject_cast<QComboBox*>(openCell(channelRow, GridColumn::RxTone));
+        ASSERT_NE(types, nullptr);
+        choose(types, type);
+        QComboBox* second = type == 1 ? editors().ComboDe_CTCSS : editors().ComboDe_CDCSS;
+        ASSERT_EQ(editors().Visible(), second);
+        const QString chosen = grid().TextMatrix(channelRow, GridColumn::RxTone);
+        QTest::keyClick(second, Qt::Key_Escape);
+        EXPECT_TRUE(second->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), &grid());
+        EXPECT_EQ(stored(channelRow, GridColumn::RxTone), chosen);  // a chosen type is stored at once
+    }
+}
+
+}  // namespace
