@@ -5,6 +5,7 @@
 #include "five_tone_fixture.h"
 #include "platform/controls/grid_control.h"
 #include "platform/controls/grid_list_editor.h"
+#include "support/grid_leaving.h"
 
 #include <QAbstractSlider>
 #include <QScrollBar>
@@ -337,6 +338,93 @@ TEST_F(ToneGridTest, CancelClosesWhateverTheOwnIdHolds) {
     EXPECT_TRUE(doc.prompts.messageTexts().empty());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_TRUE(window->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// An editor of each column of the code list, opened on row 2 (entry 1, code "123"): what
+// the user changes in it, and whether entry 1 holds that change.
+struct ToneEditorCase {
+    const char* name;
+    int col;
+    void (*change)(QWidget& window);
+    bool (*holds)(const config::ToneCode& entry);
+};
+
+const ToneEditorCase kToneEditors[] = {
+    {"code", 2, [](QWidget& w) { QTest::keyClicks(Find(w, "Text3"), "777"); },
+     [](const config::ToneCode& e) { return QString::fromLatin1(config::CutAtNul(e.Code.raw())) == "7E7"; }},
+    {"standard", 3, [](QWidget& w) { Choose(w, "Combo2", kEia); },
+     [](const config::ToneCode& e) { return e.Standard == kEia; }},
+    {"tone length", 4, [](QWidget& w) { ChooseText(w, "Combo3", "90"); },
+     [](const config::ToneCode& e) { return e.ToneMs == 90; }},
+    {"name", 5, [](QWidget& w) { QTest::keyClicks(Find(w, "Text6"), "NEW"); },
+     [](const config::ToneCode& e) { return config::CutAtNul(e.Name.raw()) == "NEW"; }},
+};
+
+// Leaving an editor without Enter (a press on a fixed cell, a scroll that takes its cell
+// out of view, a key of the grid's own) stores what it shows into the entry, and no editor
+// stays over that cell.
+TEST_F(ToneGridTest, LeavingAnEditorStoresWhatItShows) {
+    for (const ToneEditorCase& e : kToneEditors)
+        for (const testing_support::GridLeaving& leave : testing_support::WaysToLeaveAnEditor()) {
+            SCOPED_TRACE(std::string(e.name) + " / " + leave.name);
+            store(1, "123", kCcir1, 70, "OLD");
+            auto window = open();
+            Enter(*window, 2, e.col);
+            ASSERT_EQ(OpenEditors(*window).size(), 1);
+            e.change(*window);
+
+            leave.run(*Grid(*window), {});
+
+            EXPECT_TRUE(e.holds(stored(1)));
+            // A key that moved the current cell may have opened the editor there.
+            if (OpenEditors(*window).isEmpty()) {
+                EXPECT_EQ(QApplication::focusWidget(), Grid(*window));
+            } else {
+                EXPECT_NE(Grid(*window)->CurrentCellRect(), Grid(*window)->CellRect(2, e.col));
+                EXPECT_EQ(QApplication::focusWidget()->geometry().topLeft(),
+                          Grid(*window)->CurrentCellRect().topLeft());
+            }
+        }
+}
+
+// Escape closes any editor of the code list without storing it, a list as well as a box;
+// a second Escape closes the window as Cancel.
+TEST_F(ToneGridTest, EscapeClosesEveryEditorWithoutStoringThenCancels) {
+    for (const ToneEditorCase& e : kToneEditors) {
+        SCOPED_TRACE(e.name);
+        store(1, "123", kCcir1, 70, "OLD");
+        auto window = open();
+        if (e.col == 3) {
+            // The user's way to the standard: a code typed and Enter.
+            Enter(*window, 2, 2);
+            TypeCode(*window, "123");
+            PressEnter();
+        } else {
+            Enter(*window, 2, e.col);
+        }
+        ASSERT_EQ(OpenEditors(*window).size(), 1);
+        e.change(*window);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(OpenEditors(*window).isEmpty());
+        EXPECT_FALSE(e.holds(stored(1)));
+        EXPECT_EQ(QApplication::focusWidget(), Grid(*window));
+        ASSERT_TRUE(window->isVisible());
+        // A click on the cell opens it again.
+        QTest::mouseClick(Grid(*window)->viewport(), Qt::LeftButton, {},
+                          Grid(*window)->CellRect(2, e.col).center());
+        EXPECT_EQ(OpenEditors(*window).size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), Grid(*window));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/code_text.h"
 #include "link/image_codec.h"
 #include "link/radio_image.h"
+#include "support/grid_leaving.h"
 #include "support/image_fixture.h"
 #include "support/qt_printers.h"
 
@@ -207,6 +208,58 @@ TEST(CommBookToRadio, AnEntryStoredByOkGoesToItsSortedPlaceInTheImage) {
     EXPECT_EQ(f.bytesAt(0x1CA0, 8), Hex("41 42 43 20 20 20 20 20"));
     EXPECT_EQ(f.bytesAt(0x1988, 8), Hex("35 00 00 00 00 00 00 00"));
     EXPECT_EQ(f.bytesAt(0x1CA8, 8), QByteArray(8, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the editor without Enter (a press on a fixed cell, a scroll that takes its cell
+// out of view, a key of the grid's own) stores what it shows and closes it over that
+// cell; a click on the cell opens it again.
+TEST_F(CommBookEditorTest, LeavingTheEditorStoresWhatItShowsAndClosesItOverItsCell) {
+    for (const testing_support::GridLeaving& leave : testing_support::WaysToLeaveAnEditor()) {
+        SCOPED_TRACE(leave.name);
+        config::SetConfigDefaults(state->CurConfig);
+        setEntry(0, "5", "OLD");
+        open();
+        typeInto(1, 2, "NEW");
+
+        leave.run(grid(), {});
+
+        // A key that moves the current cell opens the editor there instead.
+        const bool moved = grid().Row() != 1 || grid().Col() != 2;
+        EXPECT_EQ(editor().isHidden(), !moved);
+        if (moved) {
+            EXPECT_EQ(editor().geometry(), grid().CurrentCellRect());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), moved ? static_cast<QWidget*>(&editor()) : &grid());
+        EXPECT_EQ(cell(1, 2), "NEW");
+        grid().scrollToTop();
+        clickCell(1, 2);
+        EXPECT_FALSE(editor().isHidden());
+        EXPECT_EQ(editor().text(), "NEW");
+        click("CommandOK");
+        EXPECT_EQ(config::CutAtNul(entry(0).Name.raw()), "NEW");
+    }
+}
+
+// Escape closes the editor and keeps the stored text; a second Escape closes the window as
+// Cancel.
+TEST_F(CommBookEditorTest, EscapeDropsTheEditThenCancels) {
+    setEntry(0, "5", "OLD");
+    open();
+    typeInto(1, 2, "NEW");
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+    EXPECT_TRUE(editor().isHidden());
+    EXPECT_EQ(cell(1, 2), "OLD");
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(config::CutAtNul(entry(0).Name.raw()), "OLD");
 }
 
 }  // namespace

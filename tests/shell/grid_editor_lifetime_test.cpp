@@ -5,12 +5,10 @@
 #include "config/message_tables.h"
 #include "main_window_fixture.h"
 #include "shell/grid_editors.h"
-#include "support/wheel_event.h"
+#include "support/grid_leaving.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -72,11 +70,7 @@ public:  // for the tables of cases below
         return grid().TextMatrix(row, col);
     }
 
-    bool cellInView(int row, int col) {
-        return grid().viewport()->rect().contains(grid().CellRect(row, col));
-    }
-
-    void pressOn(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+    bool cellInView(int row, int col) { return testing_support::CellInView(grid(), row, col); }
 
     int channelRow = 0;  // the first row with a channel
     int emptyRow = 0;    // the first row without one
@@ -97,6 +91,10 @@ struct Trigger {
     // The row whose channel shows the committed value afterwards (the edited one when
     // nothing else is said).
     std::function<int(GridEditorLifetimeTest&, int edited)> resultRow = {};
+    // Runs before the editor opens.
+    std::function<void(GridEditorLifetimeTest&)> prepare = {};
+    // The trigger puts the channel copied before back over the committed one.
+    bool pastesOver = false;
 };
 
 std::vector<Trigger> Triggers() {
@@ -113,37 +111,22 @@ std::vector<Trigger> Triggers() {
         QTest::keyClick(&t.grid(), Qt::Key_V, Qt::ControlModifier);
         return t.emptyRow;
     };
-    return {
+    // The row with a channel is copied while no editor is open.
+    const auto copyChannelRow = [](GridEditorLifetimeTest& t) {
+        t.grid().setCell(t.channelRow, GridColumn::Label + 1);
+        t.grid().setFocus();
+        QTest::keyClick(&t.grid(), Qt::Key_C, Qt::ControlModifier);
+    };
+    std::vector<Trigger> triggers = {
         {"Ctrl+C", rowKey(Qt::Key_C), pastedOnEmptyRow},
         {"Ctrl+X", rowKey(Qt::Key_X), pastedOnEmptyRow},
-        {"row label",
-         [](GridEditorLifetimeTest& t) {
-             QHeaderView* labels = t.grid().verticalHeader();
-             t.pressOn(labels->viewport(), QPoint(labels->width() / 2, t.grid().CellRect(t.grid().Row(), 1).center().y()));
-         }},
-        {"column header",
-         [](GridEditorLifetimeTest& t) {
-             QHeaderView* headers = t.grid().horizontalHeader();
-             t.pressOn(headers->viewport(), QPoint(t.grid().CellRect(0, GridColumn::Name).center().x(), headers->height() / 2));
-         }},
-        {"wheel",
-         [](GridEditorLifetimeTest& t) {
-             // A notch at a time, as a wheel turns, until the cell has left the view or a
-             // message has stopped the turning.
-             const int row = t.grid().Row();
-             for (int i = 0; i < 40 && t.cellInView(row, t.grid().Col()) && t.prompts.messageTexts().empty(); ++i)
-                 testing_support::TurnWheel(*t.grid().viewport(), 1);
-         }},
-        {"scroll bar",
-         [](GridEditorLifetimeTest& t) {
-             t.grid().verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-         }},
-        {"Page Down in the grid",
-         [](GridEditorLifetimeTest& t) {
-             t.grid().setFocus();
-             QTest::keyClick(&t.grid(), Qt::Key_PageDown);
-         }},
+        {"Ctrl+V", rowKey(Qt::Key_V), {}, copyChannelRow, true},
     };
+    for (const testing_support::GridLeaving& leave : testing_support::WaysToLeaveAnEditor())
+        triggers.push_back({leave.name, [run = leave.run](GridEditorLifetimeTest& t) {
+                                run(t.grid(), [&t] { return !t.prompts.messageTexts().empty(); });
+                            }});
+    return triggers;
 }
 
 std::vector<EditorCase> ValidEditors() {
@@ -182,6 +165,9 @@ TEST_F(GridEditorLifetimeTest, LeavingTheEditorStoresWhatItShows) {
             SCOPED_TRACE(std::string(e.name) + " / " + trigger.name);
             start();
             const int row = channelRow;
+            if (trigger.prepare)
+                trigger.prepare(*this);
+            const QString before = grid().TextMatrix(row, e.col);
             const QString shown = e.open(*this, row);
             ASSERT_NE(editors().Visible(), nullptr);
 
@@ -191,7 +177,7 @@ TEST_F(GridEditorLifetimeTest, LeavingTheEditorStoresWhatItShows) {
             EXPECT_EQ(QApplication::focusWidget(), &grid());
             EXPECT_TRUE(prompts.messageTexts().empty());
             const int result = trigger.resultRow ? trigger.resultRow(*this, row) : row;
-            EXPECT_EQ(stored(result, e.col), shown);
+            EXPECT_EQ(stored(result, e.col), trigger.pastesOver ? before : shown);
         }
 }
 
@@ -202,6 +188,8 @@ TEST_F(GridEditorLifetimeTest, ARefusedValueStopsThemAndKeepsTheEditorOverItsCel
     for (const Trigger& trigger : Triggers()) {
         SCOPED_TRACE(trigger.name);
         start();
+        if (trigger.prepare)
+            trigger.prepare(*this);
         const int row = emptyRow;
         const int channels = state().CurConfig.ChannelCount;
         QWidget* text = openCell(row, GridColumn::RxFreq);

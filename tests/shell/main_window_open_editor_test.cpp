@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <functional>
@@ -220,6 +221,49 @@ TEST_F(MainWindowOpenEditorTest, TheRefusedTextCanBeCorrectedOrEmptied) {
         EXPECT_EQ(storedRx(), empty ? QByteArray() : QByteArray("014650000"));
         trigger("mnuFileSave");
         EXPECT_TRUE(ran);
+    }
+}
+
+// The tree shows what runs: a page node whose command a refused value stopped, chosen by
+// a click or passed over with the arrow keys, gives the selection back to the node that
+// had it, and the grid stays on its page.
+TEST_F(MainWindowOpenEditorTest, ARefusedValueGivesTheTreeSelectionBack) {
+    const auto node = [this](const char* key) {
+        QTreeWidget* tree = window->tree();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String(key))
+                return *it;
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    const std::pair<const char*, std::function<void(QTreeWidget&)>> routes[] = {
+        {"click", [&node](QTreeWidget& tree) {
+             QTreeWidgetItem* limit = node("N101");
+             tree.scrollToItem(limit);
+             QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(limit).center());
+         }},
+        {"arrow key", [](QTreeWidget& tree) {
+             tree.setFocus();
+             QTest::keyClick(&tree, Qt::Key_Down);
+         }},
+    };
+    for (const auto& [name, choose] : routes) {
+        SCOPED_TRACE(name);
+        start();
+        prompts.acknowledgeOkBoxes();
+        QTreeWidget& tree = *window->tree();
+        tree.expandAll();
+        QTreeWidgetItem* normal = node("N100");
+        ASSERT_NE(normal, nullptr);
+        ASSERT_EQ(tree.itemBelow(normal), node("N101"));
+        tree.setCurrentItem(normal);
+        typeIntoEmptyRow(QStringLiteral("1.2.3"));
+
+        choose(tree);
+
+        EXPECT_EQ(tree.currentItem(), normal);
+        EXPECT_EQ(tree.selectedItems(), QList<QTreeWidgetItem*>{normal});
+        EXPECT_EQ(state().CurChannelSet, config::ChannelSet::Normal);
+        expectRefusedAndOpen(QStringLiteral("1.2.3"));
     }
 }
 
