@@ -14,7 +14,6 @@
 #include "platform/controls/input_filter.h"
 #include "platform/controls/label_placement.h"
 #include "platform/controls/port_list.h"
-#include "platform/controls/whole_frames.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
@@ -110,8 +109,6 @@ FrmMain::FrmMain(SettingsTool& tool, QWidget* parent)
     Label2->hide();
     Text1Description->setEnabled(false);
     Text2->setEnabled(false);
-    for (QPlainTextEdit* box : {Text1Description, Text2})
-        platform::controls::DrawFrameWhole(*box);
     // The four range lines show whole, one a line.
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,7 +8,6 @@
 #include "platform/controls/combo_fill.h"
 #include "platform/controls/combo_list.h"
 #include "platform/controls/dialog_frame.h"
-#include "platform/controls/whole_frames.h"
 #include "platform/text_codec.h"
 
 #include <QBoxLayout>
@@ -101,7 +100,6 @@ FrmEMG::FrmEMG(const EmbeddedInfo& info, const QString& modelDisplayName,
     Text1Description->setObjectName(QStringLiteral("Text1_4"));
     Text1Description->setEnabled(false);
     Text1Description->setFixedWidth(kBoxWidth);
-    platform::controls::DrawFrameWhole(*Text1Description);
     for (int i = 0; i < 2; ++i) {
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));

@@ -1,13 +1,17 @@
 #pragma once
-// Frames drawn whole at any scale.
-class QAbstractScrollArea;
+// Borders drawn whole at any scale.
+class QWidget;
 
 namespace platform::controls {
 
-// A text box that scrolls (a multi-line box) draws its border whole: at a fractional scale
-// the plain border such a box has loses whole edges to rounding, and its text area, a
-// pixel inside, can round onto it. The box is drawn with the background and border of a
-// one-line box instead, under a text area that paints only its text.
-void DrawFrameWhole(QAbstractScrollArea& box);
+// Every framed box of the top-level `window` (a multi-line box, a list, a grid, a frame of
+// box or panel shape), those it has and those added to it later, draws its border whole at
+// any scale. At a fractional scale a box's edges fall inside device pixels: the style lays
+// a border line over the box's edge, so the near line rounds onto the pixel outside, which
+// the box may not paint, and the far one onto pixels that the box's contents (a list's or
+// text box's filled viewport) cover. The rule draws the border again, in the style's own
+// colours, on the whole device pixels that lie between the box's edge and its contents.
+// A second call does nothing more.
+void InstallWholeFrames(QWidget& window);
 
 }  // namespace platform::controls

@@ -2,6 +2,7 @@
 
 #include "platform/controls/focus_rule.h"
 #include "platform/controls/wheel_rule.h"
+#include "platform/controls/whole_frames.h"
 #include "platform/controls/window_fit.h"
 
 namespace platform::controls {
@@ -10,6 +11,7 @@ void ApplyWindowRules(QWidget& window) {
     FitToScreen(window);
     InstallFocusRule(window);
     InstallWheelRule(window);
+    InstallWholeFrames(window);
 }
 
 }  // namespace platform::controls
