@@ -6,7 +6,8 @@
 //
 // Every committed cell is written into its entry of the working copy at once, so the
 // record and the row agree while the editor is open. A cell is committed when the user
-// leaves it (another cell, a scroll, OK, the special-call button, the own-ID box), and
+// leaves it (another cell, a scroll, a press off the cells, OK, the special-call button,
+// the own-ID box; Escape leaves it without storing), and
 // only while its editor is shown: an editor that a scroll hid has been committed already
 // and must not overwrite what the special-call composer wrote into the entry since.
 #include "fivetone/tone_code_text.h"
