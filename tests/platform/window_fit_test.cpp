@@ -249,6 +249,11 @@ std::string Text(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
+// Whether the window manager has framed the window (the test platform frames it at once).
+bool Framed(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
 // Whether `frame` is centred on `reference` along `axis` (0 across, 1 down), to a pixel.
 bool CentredOn(const QRect& frame, const QRect& reference, int axis) {
     const QPoint offset = frame.center() - reference.center();
@@ -278,7 +283,7 @@ TEST(WindowFitRule, AFittedWindowKeepsItsPlaceCentredOnTheScreenOrItsOwner) {
         if (!c.owner.isEmpty()) {
             owner.setGeometry(c.owner);
             owner.show();
-            ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == c.owner; }));
+            ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == c.owner && Framed(owner); }));
         }
         auto dialog = ColumnDialog(c.boxes, c.owner.isEmpty() ? nullptr : &owner);
         testing_support::ShowActive(*dialog);
@@ -290,7 +295,7 @@ TEST(WindowFitRule, AFittedWindowKeepsItsPlaceCentredOnTheScreenOrItsOwner) {
             const bool across = c.flushRight ? frame.right() == small.right() : CentredOn(frame, reference, 0);
             const bool down = scrolled ? frame.top() == small.top() && frame.bottom() == small.bottom()
                                        : CentredOn(frame, reference, 1);
-            return small.contains(frame) && across && down;
+            return Framed(*dialog) && small.contains(frame) && across && down;
         };
         EXPECT_TRUE(testing_support::WaitFor(placed, 2000)) << Text(dialog->frameGeometry());
         owner.hide();
@@ -307,13 +312,14 @@ TEST(WindowFitRule, AWindowMovedInForAGrowthReturnsToItsPlaceWhenItShrinks) {
     const QRect ownerClient(small.right() - 409, 100, 400, 200);  // near the right edge
     owner.setGeometry(ownerClient);
     owner.show();
-    ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == ownerClient; }));
+    ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == ownerClient && Framed(owner); }));
     const QRect ownerPlace = owner.frameGeometry();
     auto dialog = ColumnDialog(3, &owner);
     dialog->setWindowTitle(QStringLiteral("Short"));
     testing_support::ShowActive(*dialog);
     ASSERT_TRUE(testing_support::WaitFor([&] {
-        return CentredOn(dialog->frameGeometry(), ownerPlace, 0) && CentredOn(dialog->frameGeometry(), ownerPlace, 1);
+        return Framed(*dialog) && CentredOn(dialog->frameGeometry(), ownerPlace, 0) &&
+               CentredOn(dialog->frameGeometry(), ownerPlace, 1);
     })) << Text(dialog->frameGeometry()) << " on " << Text(ownerPlace);
     const QRect home = dialog->frameGeometry();
     QString longTitle;

@@ -30,6 +30,11 @@ std::string Text(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
+// Whether the window manager has framed the window (the test platform frames it at once).
+bool Framed(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
 bool CentredAcross(const QRect& frame, const QRect& reference) {
     return std::abs(frame.center().x() - reference.center().x()) <= 1;
 }
@@ -60,7 +65,7 @@ TEST(WindowPlace, TheSettingsToolIsCentredOnTheScreenAsFarAsItAllows) {
             window->show();
             EXPECT_TRUE(WaitFor([&] {
                 const QRect frame = window->frameGeometry();
-                return CentredAcross(frame, roomy) && CentredDown(frame, roomy);
+                return Framed(*window) && CentredAcross(frame, roomy) && CentredDown(frame, roomy);
             }, 2000)) << Text(window->frameGeometry());
             EXPECT_FALSE(IsScrolledToFit(*window));
             natural = window->frameGeometry().size();
@@ -73,7 +78,8 @@ TEST(WindowPlace, TheSettingsToolIsCentredOnTheScreenAsFarAsItAllows) {
         EXPECT_TRUE(IsScrolledToFit(*window));
         EXPECT_TRUE(WaitFor([&] {
             const QRect frame = window->frameGeometry();
-            return CentredAcross(frame, low) && frame.top() == low.top() && frame.bottom() == low.bottom();
+            return Framed(*window) && CentredAcross(frame, low) && frame.top() == low.top() &&
+                   frame.bottom() == low.bottom();
         }, 2000)) << Text(window->frameGeometry()) << " in " << Text(low);
     }
 }
@@ -101,11 +107,11 @@ TEST(WindowPlace, TheProgressWindowReturnsToItsPlaceAfterThePortSearch) {
         // past the edge.
         owner.setGeometry(screen.right() - window.width() - 20, 150, window.width(), 300);
         owner.show();
-        ASSERT_TRUE(WaitFor([&] { return screen.contains(owner.frameGeometry()); }));
+        ASSERT_TRUE(WaitFor([&] { return Framed(owner) && screen.contains(owner.frameGeometry()); }));
         window.show();
         const QRect ownerFrame = owner.frameGeometry();
         ASSERT_TRUE(WaitFor([&] {
-            return CentredAcross(window.frameGeometry(), ownerFrame) &&
+            return Framed(window) && CentredAcross(window.frameGeometry(), ownerFrame) &&
                    CentredDown(window.frameGeometry(), ownerFrame);
         }, 2000)) << Text(window.frameGeometry()) << " on " << Text(ownerFrame);
         const QRect home = window.frameGeometry();

@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -223,19 +222,18 @@ protected:
             else if (!WasRequested(window_.geometry().topLeft()))
                 userMoved_ = true;
             break;
-        case QEvent::Resize: {
+        case QEvent::Resize:
             // A fixed-size window that grows while shown (a longer title, a wider control)
-            // is brought back in; one the rule moved for that returns to its place when it
+            // is brought back in; one the area keeps from its place returns there as it
             // shrinks back. One the user moves or resizes stays as it is put.
             if (!window_.isVisible())
                 break;
-            const auto& resize = *static_cast<QResizeEvent*>(event);
-            if (pending_ || (IsFixedSize(window_) && Grew(resize)))
+            if (fitting_)
+                QueueFit();  // a size reported while the rule moves the window
+            else if (pending_ || (IsFixedSize(window_) &&
+                                  (Grew(*static_cast<QResizeEvent*>(event)) || displaced_)))
                 Fit();
-            else if (IsFixedSize(window_) && displaced_ && !userMoved_ && Shrank(resize))
-                Fit(Return::ToPlace);
             break;
-        }
         case QEvent::Paint:
         case QEvent::WindowActivate:
             // By the time the window is drawn the window manager has framed it, whether
@@ -255,12 +253,6 @@ private:
                (event.size().width() > old.width() || event.size().height() > old.height());
     }
 
-    static bool Shrank(const QResizeEvent& event) {
-        const QSize old = event.oldSize();
-        return old.isValid() &&
-               (event.size().width() < old.width() || event.size().height() < old.height());
-    }
-
     // Undeclared, a dialog is centred as Qt centres it, unless its own code placed it.
     static WindowPlace DefaultPlace(const QWidget& window) {
         if (!qobject_cast<const QDialog*>(&window) || window.testAttribute(Qt::WA_Moved))
@@ -276,7 +268,7 @@ private:
     }
 
     // The client rectangle of a window of `client` size at its place: its frame centred on
-    // the area or on its owner's frame, then moved in as far as the area requires.
+    // the area or on its owner's frame.
     QRect AtPlace(const QSize& client, const QMargins& frame, const QRect& area) const {
         QRect reference = area;
         const QWidget* owner = window_.parentWidget() ? window_.parentWidget()->window() : nullptr;
@@ -284,7 +276,7 @@ private:
             reference = owner->frameGeometry();
         QRect outer(QPoint(), Outer(client, frame));
         outer.moveCenter(reference.center());
-        return FitWindowToArea(outer.marginsRemoved(frame), frame, area);
+        return outer.marginsRemoved(frame);
     }
 
     // Whether the window's client area at `position` is where the rule last put it. The
@@ -307,13 +299,11 @@ private:
             this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
     }
 
-    enum class Return { AsNeeded, ToPlace };
-
     // Brings the window into the area. While it opens, when it has to be sized or moved,
-    // and when it returns, a centred window goes to its place (as far as the area allows),
-    // worked out afresh each time, so the order in which the window is shown, framed and
-    // fitted does not matter; one the user has moved is only moved back in.
-    void Fit(Return mode = Return::AsNeeded) {
+    // and while the area keeps it from its place, a centred window goes to its place as far
+    // as the area allows, worked out afresh each time: the order in which the window is
+    // shown, framed and fitted does not matter. One the user has moved is only moved in.
+    void Fit() {
         if (fitting_)
             return;
         fitting_ = true;
@@ -321,12 +311,10 @@ private:
         const QMargins frame = ExpectedFrame(window_);
         const QSize before = window_.size();
         const QSize outer = Outer(before, frame);
-        if (outer.width() > area.width() || outer.height() > area.height()) {
-            if (scroll_)
-                SizeScrolled(area, frame);  // the frame has become known
-            else if (IsFixedSize(window_))
-                ShowInScrollArea(area, frame);
-        }
+        if (scroll_)
+            SizeScrolled(area, frame);  // again once the frame is known, larger or smaller
+        else if (IsFixedSize(window_) && (outer.width() > area.width() || outer.height() > area.height()))
+            ShowInScrollArea(area, frame);
         const QRect client = window_.geometry();
         QRect fitted = FitWindowToArea(client, frame, area);
         const bool resized = fitted.size() != client.size() && !IsFixedSize(window_);
@@ -334,25 +322,19 @@ private:
             window_.resize(fitted.size());
         const bool changed = fitted != client || window_.size() != before;
         const bool centred = place() != WindowPlace::AsPlaced && !userMoved_;
-        if (centred && (pending_ || changed || mode == Return::ToPlace)) {
-            fitted = AtPlace(fitted.size(), frame, area);
-            // Moved for a growth while shown: it returns to its place when it shrinks.
-            if (!pending_)
-                displaced_ = mode == Return::AsNeeded &&
-                             (displaced_ || fitted.topLeft() != client.topLeft());
+        if (centred && (pending_ || changed || displaced_)) {
+            const QRect place = AtPlace(fitted.size(), frame, area);
+            fitted = FitWindowToArea(place, frame, area);
+            displaced_ = fitted.topLeft() != place.topLeft();
         }
         if (resized || fitted.topLeft() != client.topLeft()) {
+            // The client area is placed, from the frame known or expected: the window
+            // manager leaves it there and frames it, and reports it as placed. (A frame
+            // position is taken for the client's by some window managers on the way.) A
+            // window not on the screen yet is put where the widget says once the show event
+            // is over.
             requested_.push_back(fitted.topLeft());
-            QWindow* handle = window_.windowHandle();
-            if (pending_ && handle && handle->isVisible()) {
-                // On the screen but not framed yet: the window manager places the frame,
-                // whose size may still differ from the one expected.
-                handle->setFramePosition(fitted.topLeft() - QPoint(frame.left(), frame.top()));
-            } else {
-                // The client area goes where it is fitted. A window not on the screen yet is
-                // put where the widget says once the show event is over.
-                window_.move(window_.pos() + fitted.topLeft() - client.topLeft());
-            }
+            window_.move(window_.pos() + fitted.topLeft() - client.topLeft());
         }
         // Once the frame is known the window stays where the user puts it.
         if (!FrameOf(window_).isNull())
@@ -508,7 +490,7 @@ private:
     bool fitting_ = false;
     std::optional<WindowPlace> defaultPlace_;  // worked out when the window is first shown
     bool userMoved_ = false;  // since the window was shown
-    bool displaced_ = false;  // moved from its place by the rule for a growth
+    bool displaced_ = false;  // kept from its place by the edge of the area
     std::vector<QPoint> requested_;  // client positions asked for and not yet reported
 };
 
