@@ -14,6 +14,7 @@
 #include "platform/controls/input_filter.h"
 #include "platform/controls/label_placement.h"
 #include "platform/controls/port_list.h"
+#include "platform/controls/window_fit.h"
 #include "platform/port_catalogue.h"
 #include "platform/prompts.h"
 #include "platform/system_facts.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <span>
@@ -325,8 +325,7 @@ void FrmMain::LayOutControls() {
     Frame1->setGeometry(pad / 2, pad / 2, right + columnWidth + pad,
                         Frame2->geometry().bottom() + pad);
     setFixedSize(Frame1->width() + pad, Frame1->height() + pad);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::controls::SetWindowPlace(*this, platform::controls::WindowPlace::CentredOnScreen);
 }
 
 void FrmMain::ShowByData() {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -63,9 +64,9 @@ public:
 };
 
 // A fixed dialog of a tall column of boxes above an OK / Cancel row, as the settings
-// dialogs are built.
-std::unique_ptr<QDialog> ColumnDialog(int boxes) {
-    auto dialog = std::make_unique<QDialog>();
+// dialogs are built; with an owner, it belongs to that window.
+std::unique_ptr<QDialog> ColumnDialog(int boxes, QWidget* owner = nullptr) {
+    auto dialog = std::make_unique<QDialog>(owner);
     auto* layout = new QVBoxLayout(dialog.get());
     for (int i = 0; i < boxes; ++i) {
         auto* box = new QLineEdit(dialog.get());
@@ -242,6 +243,113 @@ TEST(WindowFitRule, AWindowThatGrowsWhileShownIsBroughtBackIn) {
     EXPECT_TRUE(testing_support::WaitFor([&] { return dialog->pos() == out; }));
     QApplication::processEvents();
     EXPECT_EQ(dialog->pos(), out);
+}
+
+std::string Text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// Whether the window manager has framed the window (the test platform frames it at once).
+bool Framed(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
+// Whether `frame` is centred on `reference` along `axis` (0 across, 1 down), to a pixel.
+bool CentredOn(const QRect& frame, const QRect& reference, int axis) {
+    const QPoint offset = frame.center() - reference.center();
+    return std::abs(axis == 0 ? offset.x() : offset.y()) <= 1;
+}
+
+// A window the rule fits goes where it belongs, centred on the screen or on its owner, as
+// far as the area allows: a scrolled window fills the area's height and is centred across.
+TEST(WindowFitRule, AFittedWindowKeepsItsPlaceCentredOnTheScreenOrItsOwner) {
+    const QRect small(100, 50, 1000, 300);
+    const FitArea area(small);
+    QWidget owner;
+    struct Case {
+        const char* name;
+        QRect owner;  // empty: the dialog has no owner
+        int boxes;
+        bool flushRight;  // centred on the owner, it would reach past the area's right edge
+    };
+    const Case cases[] = {
+        {"fits, on the screen", QRect(), 3, false},
+        {"scrolled, on the screen", QRect(), 20, false},
+        {"scrolled, on its owner", QRect(300, 80, 500, 200), 20, false},
+        {"scrolled, on its owner near the edge", QRect(900, 80, 200, 200), 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.owner.isEmpty()) {
+            owner.setGeometry(c.owner);
+            owner.show();
+            ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == c.owner && Framed(owner); }));
+        }
+        auto dialog = ColumnDialog(c.boxes, c.owner.isEmpty() ? nullptr : &owner);
+        testing_support::ShowActive(*dialog);
+        const QRect reference = c.owner.isEmpty() ? small : owner.frameGeometry();
+        const bool scrolled = c.boxes > 10;
+        EXPECT_EQ(IsScrolledToFit(*dialog), scrolled);
+        const auto placed = [&] {
+            const QRect frame = dialog->frameGeometry();
+            const bool across = c.flushRight ? frame.right() == small.right() : CentredOn(frame, reference, 0);
+            const bool down = scrolled ? frame.top() == small.top() && frame.bottom() == small.bottom()
+                                       : CentredOn(frame, reference, 1);
+            return Framed(*dialog) && small.contains(frame) && across && down;
+        };
+        EXPECT_TRUE(testing_support::WaitFor(placed, 2000)) << Text(dialog->frameGeometry());
+        owner.hide();
+    }
+}
+
+// A dialog moved in for a growth while shown (the progress window for the port search)
+// returns to its place when it shrinks back, unless the user has moved it meanwhile; a
+// move the rule made itself is not the user's.
+TEST(WindowFitRule, AWindowMovedInForAGrowthReturnsToItsPlaceWhenItShrinks) {
+    const QRect small(0, 0, 1000, 560);
+    const FitArea area(small);
+    QWidget owner;
+    const QRect ownerClient(small.right() - 409, 100, 400, 200);  // near the right edge
+    owner.setGeometry(ownerClient);
+    owner.show();
+    ASSERT_TRUE(testing_support::WaitFor([&] { return owner.geometry() == ownerClient && Framed(owner); }));
+    const QRect ownerPlace = owner.frameGeometry();
+    auto dialog = ColumnDialog(3, &owner);
+    dialog->setWindowTitle(QStringLiteral("Short"));
+    testing_support::ShowActive(*dialog);
+    ASSERT_TRUE(testing_support::WaitFor([&] {
+        return Framed(*dialog) && CentredOn(dialog->frameGeometry(), ownerPlace, 0) &&
+               CentredOn(dialog->frameGeometry(), ownerPlace, 1);
+    })) << Text(dialog->frameGeometry()) << " on " << Text(ownerPlace);
+    const QRect home = dialog->frameGeometry();
+    QString longTitle;
+    while (platform::controls::TitleBarWidth(*dialog, longTitle) < 700)
+        longTitle += QLatin1Char('W');
+
+    for (const bool userMoves : {false, true}) {
+        SCOPED_TRACE(userMoves ? "moved by the user" : "left alone");
+        dialog->setWindowTitle(longTitle);
+        ASSERT_TRUE(testing_support::WaitFor([&] {
+            return dialog->width() >= 700 && small.contains(dialog->frameGeometry());
+        })) << Text(dialog->frameGeometry());
+        // Moved in as far as it must, and no further.
+        EXPECT_EQ(dialog->frameGeometry().right(), small.right());
+        QPoint userPlace;
+        if (userMoves) {
+            userPlace = QPoint(50, 300);
+            dialog->move(userPlace);
+            ASSERT_TRUE(testing_support::WaitFor([&] { return dialog->pos() == userPlace; }));
+        }
+        dialog->setWindowTitle(QStringLiteral("Short"));
+        ASSERT_TRUE(testing_support::WaitFor([&] { return dialog->frameGeometry().size() == home.size(); }));
+        if (userMoves) {
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->pos(), userPlace);
+        } else {
+            EXPECT_TRUE(testing_support::WaitFor([&] { return dialog->frameGeometry() == home; }))
+                << Text(dialog->frameGeometry()) << " not back at " << Text(home);
+        }
+    }
 }
 
 // The title-width rule goes on working once the controls scroll.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,9 +16,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace platform::controls {
@@ -26,6 +27,11 @@ namespace {
 QRect g_testArea;
 
 constexpr const char* kFitterName = "WindowFitter";
+constexpr const char* kPlaceProperty = "windowFitPlace";
+
+// How far a reported position may lie from the one the rule asked for and still be the
+// rule's: the window system rounds positions at a fractional scale.
+constexpr int kPlaceTolerance = 2;
 
 // The buttons that end a dialog: they stay in sight when the rest scrolls.
 bool IsClosingButton(const QWidget* widget) {
@@ -192,23 +198,40 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             WidenListsToItems(window_);
+            if (!defaultPlace_)
+                defaultPlace_ = DefaultPlace(window_);
+            // A centred window is placed by the rule alone: a dialog would otherwise place
+            // itself after this event, from a guess at the frame.
+            if (place() != WindowPlace::AsPlaced)
+                window_.setAttribute(Qt::WA_Moved);
             pending_ = true;
+            userMoved_ = false;
+            displaced_ = false;
+            requested_.clear();
             Fit();
-            // A dialog places itself (centred on its parent) after this event and the
-            // window is put on the screen after that: fit its place again then.
+            // The window is put on the screen after this event: fit it again then.
             QueueFit();
             break;
         case QEvent::Move:
             // The window manager frames the window after it is shown: fit again once
-            // the frame is known.
-            if (pending_ && window_.isVisible())
+            // the frame is known. Later, a move the rule did not ask for is the user's.
+            if (!window_.isVisible() || fitting_)
+                break;
+            if (pending_)
                 Fit();
+            else if (!WasRequested(window_.geometry().topLeft()))
+                userMoved_ = true;
             break;
         case QEvent::Resize:
             // A fixed-size window that grows while shown (a longer title, a wider control)
-            // is brought back in; one the user moves or resizes stays as it is put.
-            if (window_.isVisible() &&
-                (pending_ || (IsFixedSize(window_) && Grew(*static_cast<QResizeEvent*>(event)))))
+            // is brought back in; one the area keeps from its place returns there as it
+            // shrinks back. One the user moves or resizes stays as it is put.
+            if (!window_.isVisible())
+                break;
+            if (fitting_)
+                QueueFit();  // a size reported while the rule moves the window
+            else if (pending_ || (IsFixedSize(window_) &&
+                                  (Grew(*static_cast<QResizeEvent*>(event)) || displaced_)))
                 Fit();
             break;
         case QEvent::Paint:
@@ -230,37 +253,88 @@ private:
                (event.size().width() > old.width() || event.size().height() > old.height());
     }
 
+    // Undeclared, a dialog is centred as Qt centres it, unless its own code placed it.
+    static WindowPlace DefaultPlace(const QWidget& window) {
+        if (!qobject_cast<const QDialog*>(&window) || window.testAttribute(Qt::WA_Moved))
+            return WindowPlace::AsPlaced;
+        return window.parentWidget() ? WindowPlace::CentredOnOwner : WindowPlace::CentredOnScreen;
+    }
+
+    WindowPlace place() const {
+        const QVariant declared = window_.property(kPlaceProperty);
+        if (declared.isValid())
+            return static_cast<WindowPlace>(declared.toInt());
+        return defaultPlace_.value_or(WindowPlace::AsPlaced);
+    }
+
+    // The client rectangle of a window of `client` size at its place: its frame centred on
+    // the area or on its owner's frame.
+    QRect AtPlace(const QSize& client, const QMargins& frame, const QRect& area) const {
+        QRect reference = area;
+        const QWidget* owner = window_.parentWidget() ? window_.parentWidget()->window() : nullptr;
+        if (place() == WindowPlace::CentredOnOwner && owner && owner->isVisible())
+            reference = owner->frameGeometry();
+        QRect outer(QPoint(), Outer(client, frame));
+        outer.moveCenter(reference.center());
+        return outer.marginsRemoved(frame);
+    }
+
+    // Whether the window's client area at `position` is where the rule last put it. The
+    // positions asked for before are kept until the window system reports them, so a
+    // late report of an earlier move is not taken for the user's.
+    bool WasRequested(const QPoint& position) {
+        const auto near = [&](const QPoint& asked) {
+            return std::abs(asked.x() - position.x()) <= kPlaceTolerance &&
+                   std::abs(asked.y() - position.y()) <= kPlaceTolerance;
+        };
+        const auto found = std::find_if(requested_.begin(), requested_.end(), near);
+        if (found == requested_.end())
+            return false;
+        requested_.erase(requested_.begin(), found);
+        return true;
+    }
+
     void QueueFit() {
         QMetaObject::invokeMethod(
             this, [this] { if (window_.isVisible()) Fit(); }, Qt::QueuedConnection);
     }
 
+    // Brings the window into the area. While it opens, when it has to be sized or moved,
+    // and while the area keeps it from its place, a centred window goes to its place as far
+    // as the area allows, worked out afresh each time: the order in which the window is
+    // shown, framed and fitted does not matter. One the user has moved is only moved in.
     void Fit() {
         if (fitting_)
             return;
         fitting_ = true;
         const QRect area = FitArea(window_);
         const QMargins frame = ExpectedFrame(window_);
-        const QSize outer = Outer(window_.size(), frame);
-        if (outer.width() > area.width() || outer.height() > area.height()) {
-            if (scroll_)
-                SizeScrolled(area, frame);  // the frame has become known
-            else if (IsFixedSize(window_))
-                ShowInScrollArea(area, frame);
-        }
+        const QSize before = window_.size();
+        const QSize outer = Outer(before, frame);
+        if (scroll_)
+            SizeScrolled(area, frame);  // again once the frame is known, larger or smaller
+        else if (IsFixedSize(window_) && (outer.width() > area.width() || outer.height() > area.height()))
+            ShowInScrollArea(area, frame);
         const QRect client = window_.geometry();
-        const QRect fitted = FitWindowToArea(client, frame, area);
+        QRect fitted = FitWindowToArea(client, frame, area);
         const bool resized = fitted.size() != client.size() && !IsFixedSize(window_);
         if (resized)
             window_.resize(fitted.size());
-        // The position is the frame's. A resize before the window manager has framed the
-        // window would leave it to place the client area there: place the frame again.
+        const bool changed = fitted != client || window_.size() != before;
+        const bool centred = place() != WindowPlace::AsPlaced && !userMoved_;
+        if (centred && (pending_ || changed || displaced_)) {
+            const QRect place = AtPlace(fitted.size(), frame, area);
+            fitted = FitWindowToArea(place, frame, area);
+            displaced_ = fitted.topLeft() != place.topLeft();
+        }
         if (resized || fitted.topLeft() != client.topLeft()) {
-            const QPoint framePosition = fitted.topLeft() - QPoint(frame.left(), frame.top());
-            if (QWindow* handle = window_.windowHandle())
-                handle->setFramePosition(framePosition);
-            else
-                window_.move(framePosition);
+            // The client area is placed, from the frame known or expected: the window
+            // manager leaves it there and frames it, and reports it as placed. (A frame
+            // position is taken for the client's by some window managers on the way.) A
+            // window not on the screen yet is put where the widget says once the show event
+            // is over.
+            requested_.push_back(fitted.topLeft());
+            window_.move(window_.pos() + fitted.topLeft() - client.topLeft());
         }
         // Once the frame is known the window stays where the user puts it.
         if (!FrameOf(window_).isNull())
@@ -414,6 +488,10 @@ private:
     QBoxLayout* bar_ = nullptr;  // the row of closing buttons below the scroll area, if any
     bool pending_ = false;  // until the window manager has framed the window
     bool fitting_ = false;
+    std::optional<WindowPlace> defaultPlace_;  // worked out when the window is first shown
+    bool userMoved_ = false;  // since the window was shown
+    bool displaced_ = false;  // kept from its place by the edge of the area
+    std::vector<QPoint> requested_;  // client positions asked for and not yet reported
 };
 
 }  // namespace
@@ -445,6 +523,10 @@ QRect FitArea(const QWidget& window) {
 }
 
 void SetFitAreaForTesting(const QRect& area) { g_testArea = area; }
+
+void SetWindowPlace(QWidget& window, WindowPlace place) {
+    window.setProperty(kPlaceProperty, static_cast<int>(place));
+}
 
 namespace {
 WindowFitter* FitterOf(const QWidget& window) {

@@ -20,6 +20,19 @@ QRect FitWindowToArea(const QRect& client, const QMargins& frame, const QRect& a
 // again once the window manager has framed it, and whenever the window grows while shown.
 void FitToScreen(QWidget& window);
 
+// Where a window belongs. The rule opens a centred window at its place, and whenever it
+// has to size or move a window it puts it at its place as far as the area allows; a window
+// it moved while shown returns there when it shrinks back, unless the user moved it.
+enum class WindowPlace {
+    AsPlaced,         // where the window itself or the user puts it (a restored position)
+    CentredOnScreen,  // in the middle of the available area
+    CentredOnOwner,   // over the middle of the window it belongs to
+};
+
+// Declares a window's place. Undeclared, a dialog is centred on its owner, or on the screen
+// when it has none, as Qt would place it; any other window stays where it is put.
+void SetWindowPlace(QWidget& window, WindowPlace place);
+
 // The area a window is fitted into: its screen's available area, less a pixel at the right
 // and bottom where the scale is fractional (rounding of the frame could otherwise carry
 // it past the edge), or the test area where one is set.
