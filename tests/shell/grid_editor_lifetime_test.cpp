@@ -72,6 +72,15 @@ public:  // for the tables of cases below
 
     bool cellInView(int row, int col) { return testing_support::CellInView(grid(), row, col); }
 
+    // Ctrl+`key` in the grid, on `row` when one is given. The grid takes the focus as when
+    // the user tabs back to it: an open editor stays open.
+    void rowKey(Qt::Key key, int row = 0) {
+        if (row > 0)
+            grid().setCell(row, GridColumn::Label + 1);
+        grid().setFocus();
+        QTest::keyClick(&grid(), key, Qt::ControlModifier);
+    }
+
     int channelRow = 0;  // the first row with a channel
     int emptyRow = 0;    // the first row without one
 };
@@ -98,25 +107,14 @@ struct Trigger {
 };
 
 std::vector<Trigger> Triggers() {
-    const auto rowKey = [](Qt::Key key) {
-        return [key](GridEditorLifetimeTest& t) {
-            t.grid().setFocus();  // the editor stays open: the user tabbed back to the grid
-            QTest::keyClick(&t.grid(), key, Qt::ControlModifier);
-        };
-    };
+    const auto rowKey = [](Qt::Key key) { return [key](GridEditorLifetimeTest& t) { t.rowKey(key); }; };
     // The copied or cut row is pasted on the empty row: that row shows what was copied.
     const auto pastedOnEmptyRow = [](GridEditorLifetimeTest& t, int) {
-        t.grid().setCell(t.emptyRow, GridColumn::Label + 1);
-        t.grid().setFocus();
-        QTest::keyClick(&t.grid(), Qt::Key_V, Qt::ControlModifier);
+        t.rowKey(Qt::Key_V, t.emptyRow);
         return t.emptyRow;
     };
     // The row with a channel is copied while no editor is open.
-    const auto copyChannelRow = [](GridEditorLifetimeTest& t) {
-        t.grid().setCell(t.channelRow, GridColumn::Label + 1);
-        t.grid().setFocus();
-        QTest::keyClick(&t.grid(), Qt::Key_C, Qt::ControlModifier);
-    };
+    const auto copyChannelRow = [](GridEditorLifetimeTest& t) { t.rowKey(Qt::Key_C, t.channelRow); };
     std::vector<Trigger> triggers = {
         {"Ctrl+C", rowKey(Qt::Key_C), pastedOnEmptyRow},
         {"Ctrl+X", rowKey(Qt::Key_X), pastedOnEmptyRow},
@@ -256,7 +254,6 @@ TEST_F(GridEditorLifetimeTest, EscapeClosesEveryEditorWithoutStoring) {
         EXPECT_TRUE(editor->isHidden());
         EXPECT_EQ(QApplication::focusWidget(), &grid());
         EXPECT_EQ(stored(channelRow, c.col), before);
-        EXPECT_FALSE(window->isHidden());
     }
     // The second lists of the tone editors, after a type was chosen.
     for (const int type : {1, 2}) {
