@@ -6,13 +6,25 @@
 #include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
 namespace platform {
 
 QString LineSettingsText(int stopBits) { return QStringLiteral("9600,N,8,%1").arg(stopBits); }
+
+namespace {
+
+// The exchange is binary and every byte value occurs in it, 0x11 and 0x13 among them:
+// software flow control would take those for XON and XOFF and swallow them. A mode
+// keeps only its hardware part.
+QSerialPort::FlowControl LineFlowControl(int handshaking) {
+    return handshaking == HandshakeRtsCts || handshaking == HandshakeRtsCtsXonXoff
+               ? QSerialPort::HardwareControl
+               : QSerialPort::NoFlowControl;
+}
+
+}  // namespace
 
 void SerialPort::bytesArrived(const QByteArray& bytes) {
     input_.append(bytes);
@@ -102,22 +114,10 @@ bool HostSerialPort::open(const QString& devicePath, const QString& settings, in
                      : line.parity == 'O' ? QSerialPort::OddParity
                                           : QSerialPort::NoParity);
     port_->setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    port_->setFlowControl(handshaking == HandshakeXonXoff ? QSerialPort::SoftwareControl
-                          : handshaking == HandshakeNone  ? QSerialPort::NoFlowControl
-                                                          : QSerialPort::HardwareControl);
+    port_->setFlowControl(LineFlowControl(handshaking));
     if (!port_->open(QIODevice::ReadWrite)) {
         const int cause = causeOfFailedOpen(devicePath, port_->error());
         return fail(cause ? QString::fromLocal8Bit(std::strerror(cause)) : port_->errorString(), cause);
-    }
-    if (handshaking == HandshakeRtsCtsXonXoff) {
-        // Qt offers one flow control at a time; the software half is added by hand.
-        termios tio{};
-        const int fd = static_cast<int>(port_->handle());
-        if (tcgetattr(fd, &tio) != 0)
-            return fail(QStringLiteral("Cannot read the line settings"), errno);
-        tio.c_iflag |= IXON | IXOFF;
-        if (tcsetattr(fd, TCSANOW, &tio) != 0)
-            return fail(QStringLiteral("Cannot set XON/XOFF together with RTS/CTS"), errno);
     }
     resetReceiveState();
     return true;

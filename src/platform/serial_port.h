@@ -16,7 +16,9 @@ namespace platform {
 // The line settings text of a port: "9600,N,8," followed by the stop bits.
 QString LineSettingsText(int stopBits);
 
-// Flow control modes: 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS together with XON/XOFF.
+// The stored handshaking modes: 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS together with
+// XON/XOFF. The line applies only their hardware part: the exchange is binary, so XON and
+// XOFF could only ever swallow data bytes.
 enum Handshaking : int { HandshakeNone = 0, HandshakeXonXoff = 1, HandshakeRtsCts = 2,
                          HandshakeRtsCtsXonXoff = 3 };
 
@@ -34,7 +36,7 @@ public:
 
     virtual ~SerialPort() = default;
 
-    // Opens the device with a settings text such as "9600,N,8,1" and a handshaking mode;
+    // Opens the device with a settings text such as "9600,N,8,1" and a handshaking mode 0-3;
     // the receive threshold starts at 1. False, with errorString(), when the device
     // cannot be opened or refuses a setting (the port is then closed).
     virtual bool open(const QString& devicePath, const QString& settings, int handshaking) = 0;

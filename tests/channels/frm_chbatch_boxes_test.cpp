@@ -7,6 +7,7 @@
 #include "config/modified.h"
 #include "platform/controls/combo_fill.h"
 #include "support/widget_fixture.h"
+#include "support/event_wait.h"
 
 #include <QTest>
 
@@ -146,6 +147,7 @@ TEST_F(BatchBoxesTest, LeavingOrEnterNormalisesTheBoxAndEnterMovesOn) {
     rx->selectAll();
     QTest::keyClicks(rx, "145.0031");
     edit(*w, "Text2_1")->setFocus();  // leaving by the mouse or Tab
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(rx->text(), "145.00250");
 
     select(*w, "Option3_2");
@@ -166,6 +168,7 @@ TEST_F(BatchBoxesTest, LeavingOrEnterNormalisesTheBoxAndEnterMovesOn) {
     tone->selectAll();
     QTest::keyClicks(tone, "300");
     rx->setFocus();
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(tone->text(), "151.1");
     EXPECT_TRUE(prompts.shown().empty());
 }

@@ -2,6 +2,7 @@
 // editor's table afterwards.
 #include "fivetone/Frm5ToneDefTS.h"
 #include "five_tone_fixture.h"
+#include "support/event_wait.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(DefTSTest, LeavingABoxCorrectsIt) {
     for (const auto& [typed, kept] : cases) {
         retype(*dialog, 4, typed);
         Find(*dialog, "Text1_5")->setFocus(Qt::TabFocusReason);
+        testing_support::RunStepsAfterEvent();
         EXPECT_EQ(dialog->Text1Text(4), kept) << typed;
     }
 }

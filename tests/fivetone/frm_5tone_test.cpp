@@ -4,6 +4,7 @@
 #include "config/modified.h"
 #include "fivetone/info_codes.h"
 #include "five_tone_fixture.h"
+#include "support/event_wait.h"
 
 #include <functional>
 
@@ -168,6 +169,7 @@ TEST_F(Frm5ToneTest, PttIdCodesShowTheirStoredFormAndStoreTheFormattedCode) {
 
     TypeInto(*window, "Text4_1", "11111");
     Find(*window, "Text4_0")->setFocus(Qt::TabFocusReason);
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(window->Text4Text(1), "1E1E1");
     EXPECT_TRUE(pressOk(*window));
     EXPECT_EQ(end.Code.raw().left(5), "1E1E1");

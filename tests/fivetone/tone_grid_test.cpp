@@ -6,6 +6,7 @@
 #include "platform/controls/grid_control.h"
 #include "platform/controls/grid_list_editor.h"
 #include "support/grid_leaving.h"
+#include "support/event_wait.h"
 
 #include <QAbstractSlider>
 #include <QScrollBar>
@@ -260,12 +261,14 @@ TEST_F(ToneGridTest, TheOwnIdIsRefusedShortAndRewritesTheCodesAtFive) {
     ownId->setText("5432");
     doc.prompts.acknowledgeOkBoxes();
     Find<QWidget>(*window, "Text4_1")->setFocus();
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(doc.prompts.messageTexts(), std::vector<QString>{"The own ID must have exactly 5 digits."});
     EXPECT_EQ(QApplication::focusWidget(), ownId);
     EXPECT_EQ(Cell(*window, 1, 2), "12345A");
 
     ownId->setText("54321");
     Find<QWidget>(*window, "Text4_1")->setFocus();
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(window->Text4Text(0), "1234554321");
     EXPECT_EQ(Cell(*window, 1, 1), "ANI");
     EXPECT_TRUE(pressOk(*window));

@@ -1,12 +1,13 @@
 // One full read and one full write through the real serial port class and progress
-// window, over a pseudo-terminal; the reply timer waits for the line to settle, so a
-// loaded machine cannot make the radio's answer late.
+// window, over a pseudo-terminal, with every stored handshaking mode; the reply timer waits
+// for the line to settle, so a loaded machine cannot make the radio's answer late.
 #include "link/FrmProgress.h"
 #include "support/event_wait.h"
 #include "support/link_fixture.h"
 #include "support/pty_radio.h"
 #include "support/settled_line.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +20,9 @@ struct PtyLink {
     SettledLine settled{line};
     std::unique_ptr<radiolink::CommEngine> engine;
 
-    PtyLink() {
+    explicit PtyLink(int handshaking) {
         f.ports.list = {{4, line.devicePath()}};
-        f.session.Port = {4, 0, 1};
+        f.session.Port = {4, static_cast<int16_t>(handshaking), 1};
         engine = std::make_unique<radiolink::CommEngine>(
             *f.state, *f.comm, f.session,
             radiolink::LinkServices{settled.port, f.ports, settled.timer, f.prompts, f.facts, f.text, f.password,
@@ -31,34 +32,46 @@ struct PtyLink {
             return w.result();
         });
     }
-    void run(int32_t mode) {
+    // `prepared` may change the image the exchange starts from.
+    void run(int32_t mode, const std::function<void()>& prepared = {}) {
         f.session.CommMode = mode;
         ASSERT_TRUE(engine->OpenCommPort());
         if (mode == radiolink::ModeRead)
             engine->PrepareRead();
         else
             ASSERT_TRUE(engine->PrepareWrite());
+        if (prepared)
+            prepared();
         radiolink::FrmProgress::ShowModal(*engine, f.state->Language, f.prompts);
     }
 };
 
-TEST(LinkOverPty, FullRead) {
-    PtyLink link;
+// The handshaking mode as stored (0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both). Every byte value
+// crosses the line whatever it is, XON (0x11) and XOFF (0x13) among them.
+class LinkOverPty : public testing::TestWithParam<int> {};
+
+TEST_P(LinkOverPty, FullRead) {
+    PtyLink link(GetParam());
     link.line.withRadio([](SimulatedRadio& r) {
         for (int i = 0x0400; i < 0x0500; ++i)
-            r.memory[i] = static_cast<uint8_t>(i);
+            r.memory[i] = static_cast<uint8_t>(i);  // 0x0411 holds XON, 0x0413 XOFF
     });
     link.run(radiolink::ModeRead);
     EXPECT_EQ(link.f.messages(), std::vector<QString>{link.f.lang(2004)});
     EXPECT_EQ(link.f.state->SavedConfig, link.f.state->CurConfig);
     EXPECT_EQ(link.f.comm->Image.at(0x0401), 0x01);
+    EXPECT_EQ(link.f.comm->Image.at(0x0411), 0x11);
+    EXPECT_EQ(link.f.comm->Image.at(0x0413), 0x13);
     link.line.withRadio([](SimulatedRadio& r) { EXPECT_EQ(r.count(FrameKind::Read), 1 + 56 + 230); });
     EXPECT_FALSE(link.settled.port.isOpen());
 }
 
-TEST(LinkOverPty, FullWrite) {
-    PtyLink link;
-    link.run(radiolink::ModeWrite);
+TEST_P(LinkOverPty, FullWrite) {
+    PtyLink link(GetParam());
+    link.run(radiolink::ModeWrite, [&link] {
+        link.f.comm->Image.set(0x0108, 0x11);
+        link.f.comm->Image.set(0x0109, 0x13);
+    });
     EXPECT_EQ(link.f.messages(), std::vector<QString>{link.f.lang(2005)});
     int writes = 0;
     link.line.withRadio([&](SimulatedRadio& r) {
@@ -68,5 +81,7 @@ TEST(LinkOverPty, FullWrite) {
     });
     EXPECT_EQ(writes, link.f.session.Plan.CommTotalBlocks);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryHandshaking, LinkOverPty, testing::Values(0, 1, 2, 3));
 
 }  // namespace

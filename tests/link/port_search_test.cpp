@@ -151,7 +151,9 @@ TEST(PortSearch, Windows60TriesCom1To16ListedOrNot) {
 TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
     LinkFixture f;
     SimulatedRadio radio;  // identifies as "WM319KE": used after the whole sweep
-    radio.hearsOnlyAt = std::pair{3, 1};
+    // Heard only over a line with RTS/CTS and one stop bit: handshaking 2 is the first
+    // setting to give it (the line runs no XON/XOFF, so 3 gives the same line).
+    radio.hearsOnlyAt = std::pair{2, 1};
     PtyRadio line(radio);
     PtyPair silent;
     QTemporaryDir dir;
@@ -179,7 +181,7 @@ TEST(PortSearch, OverPseudoTerminalsBoundToComNumbers) {
     ASSERT_TRUE(WaitFor([&] { return f.session.CommMode == ModeIdle; }));
     EXPECT_EQ(f.messages(), (std::vector<QString>{portError, f.lang(2004)}));
     EXPECT_EQ(setting(f, "comPort"), "5");
-    EXPECT_EQ(setting(f, "Handshaking"), "3");
+    EXPECT_EQ(setting(f, "Handshaking"), "2");
     EXPECT_EQ(setting(f, "StopBit"), "1");
     int reads = 0;
     line.withRadio([&](SimulatedRadio& r) { reads = r.count(FrameKind::Read); });

@@ -48,17 +48,20 @@ TEST(SerialPortOverPty, OpeningWordIsAnsweredBehindItsEcho) {
     EXPECT_FALSE(port.write("END"));
 }
 
-TEST(SerialPortOverPty, EveryHandshakingModeAndStopBitCountIsApplied) {
+// The stop bits are applied as stored; of the handshaking mode only the hardware part: the
+// line never runs XON/XOFF, also when the device was left with it on.
+TEST(SerialPortOverPty, StopBitsAndTheHardwarePartOfEveryHandshakingModeAreApplied) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     platform::HostSerialPort port;
     for (int stop : {1, 2}) {
         for (int hs = 0; hs <= 3; ++hs) {
             SCOPED_TRACE(testing::Message() << "stop bits " << stop << ", handshaking " << hs);
+            pty.setXonXoff();
             ASSERT_TRUE(port.open(pty.devicePath(), platform::LineSettingsText(stop), hs))
                 << port.errorString().toStdString();
             EXPECT_EQ(pty.stopBits(), stop);
-            EXPECT_EQ(pty.handshaking(), hs);
+            EXPECT_EQ(pty.handshaking(), hs & platform::HandshakeRtsCts);
             EXPECT_EQ(port.receiveThreshold(), 1);
             port.close();
         }

@@ -1,5 +1,6 @@
 #include "platform/controls/focus_moves.h"
 #include "platform/controls/input_filter.h"
+#include "support/event_wait.h"
 #include "support/popup_menus.h"
 #include "support/qt_printers.h"
 #include "support/widget_fixture.h"
@@ -299,6 +300,8 @@ TEST(OnLostFocus, RunsWhenTheUserMovesOnNotWhenTheWindowLosesTheFocus) {
     testing_support::ShowActive(form.window);
     form.first->setFocus();
     QTest::keyClick(form.first, Qt::Key_Tab);
+    EXPECT_EQ(left, 0) << "not inside the focus change";
+    testing_support::RunStepsAfterEvent();  // right after the key
     EXPECT_EQ(left, 1);
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
@@ -341,6 +344,8 @@ TEST(OnLeave, ARefusedLeavingKeepsTheFocusAndEndsTheClick) {
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(box, Qt::Key_Tab);
+    testing_support::RunStepsAfterEvent();  // the leaving step runs right after the key
+    EXPECT_EQ(asked, 3);
     EXPECT_TRUE(box->hasFocus()) << "the keyboard is refused as well";
 
     refuse = false;

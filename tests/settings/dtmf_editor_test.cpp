@@ -6,6 +6,7 @@
 #include "link/image_codec.h"
 #include "link/radio_image.h"
 #include "support/image_fixture.h"
+#include "support/event_wait.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -118,6 +119,7 @@ TEST_F(DtmfWindowTest, NewOwnIdAndNewSeparatorRewriteTheCodesThatCarryThem) {
 
     TypeInto(*window, "Text3", "7");
     QTest::keyClick(Find(*window, "Text3"), Qt::Key_Return);
+    testing_support::RunStepsAfterEvent();
     EXPECT_EQ(window->focusWidget(), Find<QComboBox>(*window, "Combo1_5")) << "Enter moves on";
     EXPECT_EQ(window->Text3Text(), "700");
     const QStringList afterId = {"123A700", "A700", "123A700", "123C456"};

@@ -3,6 +3,7 @@
 #include "two_tone_window_fixture.h"
 
 #include "config/record_io.h"
+#include "support/event_wait.h"
 
 #include <QScrollBar>
 
@@ -167,6 +168,7 @@ TEST_F(TwoToneCallListTest, ScrollCommitsTheOpenCellAndTheNameEditorStaysOnItsCe
     EXPECT_EQ(name->geometry(), grid(*window).CellRect(2, 3));
 
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    testing_support::RunStepsAfterEvent();  // the cell has left the view
     EXPECT_TRUE(name->isHidden());
     EXPECT_EQ(work().Entry[1].Name.raw(), QByteArray("NEW    "));
 }

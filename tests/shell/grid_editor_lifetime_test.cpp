@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "shell/grid_editors.h"
 #include "support/grid_leaving.h"
+#include "support/event_wait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -216,6 +217,7 @@ TEST_F(GridEditorLifetimeTest, KeysTypedAfterTheCellScrolledAwayChangeNothing) {
     ASSERT_EQ(text, editors().TextFreRx);
     QTest::keyClicks(text, QStringLiteral("147.5"));
     testing_support::TurnWheel(*grid().viewport(), 12);
+    testing_support::RunStepsAfterEvent();
     ASSERT_FALSE(cellInView(channelRow, GridColumn::RxFreq));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
 

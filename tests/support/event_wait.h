@@ -25,4 +25,11 @@ inline bool WaitFor(const std::function<bool()>& done, int limitMs = kStateDeadl
     return true;
 }
 
+// Runs the steps that the event just sent asked to run right after it (a box's leaving
+// step after the focus moved, the commit of an editor whose cell scrolled away): what the
+// event loop does before it takes the user's next event.
+inline void RunStepsAfterEvent() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 }  // namespace testing_support

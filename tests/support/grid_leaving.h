@@ -1,9 +1,12 @@
 #pragma once
 // The ways a user leaves an in-place editor of a grid without Enter and without entering
 // another cell: a press on a fixed cell, a scroll that takes the edited cell out of view,
-// a key of the grid's own. Each leaves the cell current in the grid as it was.
+// a key of the grid's own. Each leaves the cell current in the grid as it was, and runs
+// what the grid does right after the user's event (the commit of an editor whose cell has
+// left the view).
 #include "platform/controls/grid_control.h"
 #include "support/wheel_event.h"
+#include "support/event_wait.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -49,12 +52,15 @@ inline std::vector<GridLeaving> WaysToLeaveAnEditor() {
         {"wheel",
          [](GridControl& grid, const std::function<bool()>& stop) {
              // A notch at a time, as a wheel turns, until the cell has left the view.
-             for (int i = 0; i < 40 && CellInView(grid, grid.Row(), grid.Col()) && !(stop && stop()); ++i)
+             for (int i = 0; i < 40 && CellInView(grid, grid.Row(), grid.Col()) && !(stop && stop()); ++i) {
                  TurnWheel(*grid.viewport(), 1);
+                 RunStepsAfterEvent();
+             }
          }},
         {"scroll bar",
          [](GridControl& grid, const auto&) {
              grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+             RunStepsAfterEvent();
          }},
         {"Page Down in the grid",
          [](GridControl& grid, const auto&) {

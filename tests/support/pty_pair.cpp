@@ -11,6 +11,10 @@ PtyPair::PtyPair() {
     termios tio{};
     cfmakeraw(&tio);
     cfsetspeed(&tio, B9600);
+    // A serial device's own control characters: with XON/XOFF on, these bytes would be
+    // taken out of the data.
+    tio.c_cc[VSTART] = 0x11;
+    tio.c_cc[VSTOP] = 0x13;
     char name[256] = {};
     if (openpty(&master_, &slave_, name, &tio, nullptr) != 0) {
         master_ = slave_ = -1;
@@ -37,8 +41,16 @@ int PtyPair::handshaking() const {
     if (tcgetattr(slave_, &tio) != 0)
         return 0;
     const bool hardware = tio.c_cflag & CRTSCTS;
-    const bool software = tio.c_iflag & IXON;
+    const bool software = tio.c_iflag & (IXON | IXOFF);
     return hardware ? (software ? 3 : 2) : (software ? 1 : 0);
+}
+
+void PtyPair::setXonXoff() {
+    termios tio{};
+    if (tcgetattr(slave_, &tio) == 0) {
+        tio.c_iflag |= IXON | IXOFF;
+        tcsetattr(slave_, TCSANOW, &tio);
+    }
 }
 
 }  // namespace testing_support

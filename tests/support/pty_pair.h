@@ -16,10 +16,13 @@ public:
     bool ok() const { return master_ >= 0; }
     int masterFd() const { return master_; }
     QString devicePath() const { return path_; }
-    // The device side's line settings as the program set them (stop bits 1 or 2,
-    // handshaking 0-3).
+    // The device side's line settings as the program set them (stop bits 1 or 2, and
+    // the flow control the line applies as a handshaking mode 0-3: software when XON or
+    // XOFF is on).
     int stopBits() const;
     int handshaking() const;
+    // Turns XON/XOFF on, as another program may have left the device.
+    void setXonXoff();
 
 private:
     int master_ = -1;

@@ -1,11 +1,15 @@
 #include "platform/controls/floating_editors.h"
 
+#include "platform/controls/deferred_step.h"
 #include "platform/controls/grid_control.h"
 #include "platform/controls/grid_list_editor.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -20,13 +24,19 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-FloatingEditors::FloatingEditors(GridControl& grid) : QObject(&grid), grid_(grid) {
+FloatingEditors::FloatingEditors(GridControl& grid)
+    : QObject(&grid),
+      grid_(grid),
+      pressAreas_(grid.PressAreas()),
+      leaveView_(new DeferredStep(*this, [this] { leftView(); })) {
     connect(&grid, &GridControl::CellsMoved, this, [this] {
         follow();
         keepInView();
     });
-    connect(&grid, &GridControl::PressOffCells, this, [this] { commitOpen(); });
     grid.installEventFilter(this);
+    // Installed after the grid's own filters, so these see a press first and may stop it.
+    for (QWidget* area : pressAreas_)
+        area->installEventFilter(this);
 }
 
 QWidget* FloatingEditors::EditorParent() const {
@@ -48,7 +58,12 @@ void FloatingEditors::PlaceOver(QWidget* editor, int row, int col) {
 bool FloatingEditors::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &grid_)
         return onGridKey(event);
-    return onEditorEvent(static_cast<QWidget*>(watched), event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (pressAreas_.contains(widget))
+        return (event->type() == QEvent::MouseButtonPress ||
+                event->type() == QEvent::MouseButtonDblClick) &&
+               onPress(widget, event);
+    return onEditorEvent(widget, event);
 }
 
 bool FloatingEditors::onEditorEvent(QWidget* editor, QEvent* event) {
@@ -69,14 +84,24 @@ bool FloatingEditors::onEditorEvent(QWidget* editor, QEvent* event) {
     return true;
 }
 
-// A key the grid acts on (a row key, a move) finds the open editor's value stored.
+// A key the grid acts on (a row key, a move), whether the grid has the focus or the open
+// editor left the key to it, finds the open editor's value stored.
 bool FloatingEditors::onGridKey(QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !grid_.hasFocus())
+    if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (IsModifierKey(key) || key == Qt::Key_Escape)
         return false;
     return !commitOpen();  // a refused value stops the key
+}
+
+// A press on no cell (a fixed cell, past the last row or column) finds the open editor's
+// value stored; a press on a cell is the window's to handle.
+bool FloatingEditors::onPress(const QWidget* area, QEvent* event) {
+    if (area == grid_.viewport() &&
+        grid_.indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+        return false;
+    return !commitOpen();  // a refused value stops the press
 }
 
 void FloatingEditors::place(const Placed& placed) const {
@@ -108,22 +133,39 @@ bool FloatingEditors::commitOpen() {
     return actions_.commit();
 }
 
+bool FloatingEditors::inView(const Placed& placed) const {
+    const QRect cell = grid_.CellRect(placed.row, placed.col);
+    const QRect area = grid_.viewport()->rect();
+    const QRect shown = cell & area;
+    // A viewport smaller than the cell can show only part of it, however it scrolls.
+    const auto half = [](int shown, int cell, int area) { return 2 * shown >= std::min(cell, area); };
+    return half(shown.width(), cell.width(), area.width()) &&
+           half(shown.height(), cell.height(), area.height());
+}
+
 void FloatingEditors::keepInView() {
     const Placed* placed = open();
-    if (!placed || committing_ || !grid_.isVisible())
+    if (placed && !committing_ && grid_.isVisible() && !inView(*placed))
+        leaveView_->request();
+}
+
+void FloatingEditors::leftView() {
+    const Placed* placed = open();
+    if (!placed || committing_ || !grid_.isVisible() || inView(*placed))
         return;
-    // Out of view once less than half of the cell shows.
     const int row = placed->row;
     const int col = placed->col;
-    if (grid_.viewport()->rect().contains(grid_.CellRect(row, col).center()))
-        return;
-    if (commitOpen())
+    const QScopedValueRollback guard(committing_, true);
+    if (!actions_.commit || actions_.commit())
         return;
     // Refused: the editor stays open for correction, in view again and with the focus,
     // which it could not take while out of sight.
     grid_.ScrollToCell(row, col);
-    if (const Placed* refused = open())
+    if (const Placed* refused = open()) {
         refused->editor->setFocus(Qt::OtherFocusReason);
+        if (auto* text = qobject_cast<QLineEdit*>(refused->editor))
+            text->selectAll();
+    }
 }
 
 }  // namespace platform::controls

@@ -7,11 +7,16 @@
 //
 // An editor lives only over its cell while that cell is in view. With the window's
 // actions set (setActions), the open editor is committed, as Enter would, before the grid
-// acts on a key of its own and when a mouse press lands on no cell (a fixed cell, the area
-// past the last row or column); it is committed and closed once its cell leaves the view.
+// acts on a key (the grid's own, or one the editor leaves to the grid) and when a mouse
+// press lands on no cell (a fixed cell, the area past the last row or column); a refused
+// value stops the key or the press. Once its cell leaves the view the editor is committed
+// and closed, not inside the scroll or resize that moved the cell but right after it (and
+// after the release of a held mouse button), so that a refusal message opens outside
+// them, once; a refused editor is brought back into view with the focus.
 // Escape in an editor closes it without storing (a list only while its list part is
 // closed). An editor hidden while it has the focus gives the focus to the grid, so keys
 // typed afterwards go to the grid.
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -21,6 +26,7 @@ class QWidget;
 
 namespace platform::controls {
 
+class DeferredStep;
 class GridControl;
 
 class FloatingEditors : public QObject {
@@ -59,17 +65,24 @@ private:
     void follow() const;
     // The editor that is shown, or nullptr.
     const Placed* open() const;
+    // Whether at least half of the cell shows (or half of what the viewport can hold of it).
+    bool inView(const Placed& placed) const;
     // Commits the open editor; false when the window refused its value.
     bool commitOpen();
-    // After the cells moved: an editor whose cell has left the view is committed, and a
-    // refused one brings its cell back into view.
+    // After the cells moved: asks for leftView when the open editor's cell has left the view.
     void keepInView();
+    // The open editor's cell is still out of view: the editor is committed, and a refused
+    // one comes back into view with the focus and its text selected.
+    void leftView();
     bool onEditorEvent(QWidget* editor, QEvent* event);
     bool onGridKey(QEvent* event);
+    bool onPress(const QWidget* area, QEvent* event);
 
     GridControl& grid_;
+    const QList<QWidget*> pressAreas_;  // the grid's, where a press may land on no cell
     std::vector<Placed> placed_;
     Actions actions_;
+    DeferredStep* leaveView_;
     bool committing_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/controls/focus_moves.h"
 
+#include "platform/controls/deferred_step.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,35 +13,76 @@ namespace platform::controls {
 namespace {
 
 // Runs its handler when the control loses the focus to another control of its window;
-// a handler that refuses the leaving gets the focus back for the control.
+// a handler that refuses the leaving gets the focus back for the control. The handler may
+// show a message, so it never runs inside the focus change itself: after a mouse press
+// took the focus, it runs as that press arrives, before the control aimed at sees it;
+// otherwise (Tab, an access key, the program) right after the event that moved the focus.
 class LostFocusFilter : public QObject {
 public:
     LostFocusFilter(QWidget* control, std::function<bool()> leave)
-        : QObject(control), control_(control), leave_(std::move(leave)) {}
+        : QObject(control),
+          control_(control),
+          leave_(std::move(leave)),
+          later_(new DeferredStep(*this, [this] { leaveNow(); })) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut)
-            return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != control_ || event->type() != QEvent::FocusOut)
+            return watchingPress_ && onPress(watched, event);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
-        if (!leave_()) {
-            control_->setFocus(Qt::OtherFocusReason);
-            if (reason == Qt::MouseFocusReason)
-                EndClickIn(control_->window());
-        }
+        later_->request();
+        if (reason == Qt::MouseFocusReason)
+            watchPress(true);
         return false;
     }
 
 private:
-    // The mouse click that took the focus is still on its way to the control it was aimed
-    // at (a grid cell to open, a list to drop down, a button to press): the rest of it,
-    // up to its release, goes nowhere in `window`.
+    // The press that took the focus, on its way to a control of the window.
+    bool onPress(QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != control_->window())
+            return false;
+        later_->cancel();
+        if (leaveNow())
+            return false;
+        // Refused: the rest of the click, up to its release, goes nowhere in the window.
+        EndClickIn(control_->window());
+        return true;
+    }
+
+    // Runs the handler once; false when it refused the leaving.
+    bool leaveNow() {
+        watchPress(false);
+        if (!control_->isVisible())
+            return true;  // its window has closed meanwhile
+        if (leave_())
+            return true;
+        control_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+    void watchPress(bool on) {
+        if (on == watchingPress_)
+            return;
+        watchingPress_ = on;
+        if (on)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
+
+    // The mouse click that took the focus is still on its way: the rest of it, up to its
+    // release, goes nowhere in `window`.
     static void EndClickIn(QWidget* window);
 
     QWidget* control_;
     std::function<bool()> leave_;
+    DeferredStep* later_;
+    bool watchingPress_ = false;
 };
 
 class ClickEater : public QObject {

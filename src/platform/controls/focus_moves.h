@@ -15,7 +15,9 @@ void MoveFocusNext(QWidget* from);
 // Runs `handler` each time `control` loses the focus to another control of its window.
 // Losing it because the window was deactivated or a pop-up opened (a message box shown
 // by the handler itself among them) does not count, so a box that corrects its text on
-// leaving does so once.
+// leaving does so once. The handler runs outside the focus change, which no message may
+// interrupt: right after the event that moved the focus, or, when a mouse press took it,
+// as the press arrives and before the control it was aimed at sees it.
 void OnLostFocus(QWidget* control, std::function<void()> handler);
 
 // As OnLostFocus, for a box that may refuse to be left: when `leave` returns false the

@@ -413,6 +413,13 @@ void GridControl::ScrollToCell(int row, int col) {
         scrollTo(model_->index(row - FixedRows(), col - FixedCols()));
 }
 
+QList<QWidget*> GridControl::PressAreas() const {
+    QList<QWidget*> areas{viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()};
+    if (corner_)
+        areas << corner_;
+    return areas;
+}
+
 void GridControl::setRedraw(bool on) {
     viewport()->setUpdatesEnabled(on);
     if (on)
@@ -475,12 +482,6 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void GridControl::mousePressEvent(QMouseEvent* event) {
-    if (!indexAt(event->position().toPoint()).isValid())
-        emit PressOffCells();
-    QTableView::mousePressEvent(event);
-}
-
 void GridControl::paintEvent(QPaintEvent* event) {
     // Every cell fills itself, so only the area beyond the last row and column needs the
     // background: the viewport is not filled twice.
@@ -536,10 +537,13 @@ void GridControl::paintFixedCell(QPainter& painter, QWidget* on, Qt::Orientation
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == corner_ || watched == horizontalHeader()->viewport() ||
-         watched == verticalHeader()->viewport()))
-        emit PressOffCells();
+    // A row label picks its row; the column stays.
+    if (event->type() == QEvent::MouseButtonPress && watched == verticalHeader()->viewport()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int section = verticalHeader()->logicalIndexAt(press->position().toPoint().y());
+        if (press->button() == Qt::LeftButton && section >= 0)
+            setRow(section + FixedRows());
+    }
     if (watched == corner_ && event->type() == QEvent::Paint) {
         QPainter painter(corner_);
         int top = 0;

@@ -9,7 +9,8 @@
 // - the current cell (Row, Col), which the program may set, also to a fixed cell;
 // - the events: EnterCell on every change of the current cell, whoever made it; Click and
 //   DblClick on a non-fixed cell; Scroll when the user scrolls; KeyDown and KeyPress;
-//   PressOffCells when a mouse press lands on no cell the user can make current.
+// - a press on a row label makes that row current, in the current column; a press on a
+//   column heading or the corner leaves the current cell where it is.
 // Qt's own editing, keyboard search, tab navigation and copy are off: the window's
 // handlers decide what every key does, except Escape, which goes on to the window (a dialog
 // closes). Floating editors: see floating_editors.h.
@@ -77,6 +78,9 @@ public:
     QRect CurrentCellRect() const { return CellRect(row_, col_); }
     // Scrolls as little as brings non-fixed cell (row, col) into view.
     void ScrollToCell(int row, int col);
+    // Where the mouse presses on the grid: the cells' viewport, the fixed rows and columns,
+    // the corner.
+    QList<QWidget*> PressAreas() const;
 
     // Suspends painting while a page is laid out.
     void setRedraw(bool on);
@@ -100,8 +104,6 @@ signals:
     void Scroll();
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
-    // A mouse press on a fixed cell or on the area past the last row or column.
-    void PressOffCells();
     // Cell rectangles moved: the grid scrolled or was resized, or a column or row changed
     // its size.
     void CellsMoved();
@@ -109,7 +111,6 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
