@@ -22,6 +22,8 @@ std::vector<QString> ScriptedPrompts::messageTexts() const {
 Answer ScriptedPrompts::messageBox(const QString& text, const QString& title, Buttons buttons,
                                    platform::Icon icon) {
     shown_.push_back({ShownPrompt::Kind::MessageBox, text, title, buttons, icon, {}, {}});
+    if (onScreen_)
+        onScreen_(shown_.back());
     if (answers_.empty()) {
         if (acknowledgeOk_ && buttons == Buttons::Ok)
             return Answer::Ok;

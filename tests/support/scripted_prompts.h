@@ -36,6 +36,11 @@ public:
     void answerPrinter(platform::Answer answer) { printerAnswers_.push_back(answer); }
     // Lets message boxes whose only button is OK pass without a scripted answer.
     void acknowledgeOkBoxes(bool on = true) { acknowledgeOk_ = on; }
+    // Runs `onScreen` with each message box as it comes, before its scripted answer: a
+    // test can put a real box on screen there and answer it as the user would.
+    void showMessageBoxes(std::function<void(const ShownPrompt&)> onScreen) {
+        onScreen_ = std::move(onScreen);
+    }
 
     const std::vector<ShownPrompt>& shown() const { return shown_; }
     std::vector<QString> messageTexts() const;
@@ -61,6 +66,7 @@ private:
     std::deque<platform::Answer> printerAnswers_;
     std::vector<ShownPrompt> shown_;
     bool acknowledgeOk_ = false;
+    std::function<void(const ShownPrompt&)> onScreen_;
 };
 
 }  // namespace testing_support

@@ -409,8 +409,11 @@ QRect GridControl::CellRect(int row, int col) const {
 }
 
 void GridControl::ScrollToCell(int row, int col) {
-    if (model_->IsCell(row, col) && !model_->IsFixed(row, col))
-        scrollTo(model_->index(row - FixedRows(), col - FixedCols()));
+    if (!model_->IsCell(row, col) || model_->IsFixed(row, col))
+        return;
+    // The scroll ranges follow a resized row or column only at the view's next timer.
+    updateGeometries();
+    scrollTo(model_->index(row - FixedRows(), col - FixedCols()));
 }
 
 QList<QWidget*> GridControl::PressAreas() const {
