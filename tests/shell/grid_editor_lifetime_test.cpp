@@ -6,10 +6,15 @@
 #include "main_window_fixture.h"
 #include "shell/grid_editors.h"
 #include "support/grid_leaving.h"
+#include "support/box_on_screen.h"
 #include "support/event_wait.h"
+#include "support/wheel_event.h"
+#include "platform/controls/deferred_step.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -272,6 +277,174 @@ TEST_F(GridEditorLifetimeTest, EscapeClosesEveryEditorWithoutStoring) {
         EXPECT_EQ(QApplication::focusWidget(), &grid());
         EXPECT_EQ(stored(channelRow, GridColumn::RxTone), chosen);  // a chosen type is stored at once
     }
+}
+
+// A refused receive frequency on a real message box, answered as the user answers it.
+class RefusalOnScreenTest : public GridEditorLifetimeTest {
+protected:
+    void SetUp() override {
+        GridEditorLifetimeTest::SetUp();
+        prompts.showMessageBoxes([this](const testing_support::ShownPrompt& prompt) {
+            heldAtMessage |= platform::controls::MouseButtonHeld();
+            testing_support::AnswerOnScreen(prompt, answer);
+        });
+    }
+
+public:  // for the tables of cases below
+    // Opens the receive-frequency editor of `row` and types a text that is no number.
+    QLineEdit* typeRefused(int row) {
+        auto* text = qobject_cast<QLineEdit*>(openCell(row, GridColumn::RxFreq));
+        EXPECT_EQ(text, editors().TextFreRx);
+        if (text)
+            QTest::keyClicks(text, QStringLiteral("1.2.3"));
+        return text;
+    }
+    int topRow() { return grid().verticalHeader()->logicalIndexAt(0) + grid().FixedRows(); }
+    int lastRowInView() {
+        int row = grid().verticalHeader()->logicalIndexAt(grid().viewport()->height() - 1) + grid().FixedRows();
+        while (!cellInView(row, GridColumn::RxFreq))
+            --row;
+        return row;
+    }
+    std::size_t messages() const { return prompts.messageTexts().size(); }
+    QPoint downArrow() {
+        const QScrollBar* bar = grid().verticalScrollBar();
+        return {bar->width() / 2, bar->height() - 3};
+    }
+    // Shrinks the window to half its height and waits for the grid to follow.
+    void halveWindow() {
+        const int viewport = grid().viewport()->height();
+        window->resize(window->width(), window->height() / 2);
+        ASSERT_TRUE(testing_support::WaitFor([&] { return grid().viewport()->height() < viewport; }));
+    }
+    // The refused editor, open over its cell in view with the text selected, and that cell
+    // the current one; nothing stored.
+    void expectRefusedOver(QLineEdit* text, int row) {
+        EXPECT_FALSE(text->isHidden());
+        EXPECT_EQ(text->geometry(), grid().CellRect(row, GridColumn::RxFreq));
+        EXPECT_TRUE(cellInView(row, GridColumn::RxFreq));
+        // The window's focus: the box had it while the message was up, the window gets it
+        // back once it is active again.
+        EXPECT_EQ(window->focusWidget(), text);
+        EXPECT_EQ(text->selectedText(), QStringLiteral("1.2.3"));
+        EXPECT_EQ(grid().Row(), row);
+        EXPECT_EQ(grid().Col(), GridColumn::RxFreq);
+    }
+
+    testing_support::BoxAnswer answer = testing_support::BoxAnswer::EnterKey;
+    bool heldAtMessage = false;
+};
+
+constexpr testing_support::BoxAnswer kAnswers[] = {testing_support::BoxAnswer::EnterKey,
+                                                   testing_support::BoxAnswer::EscapeKey,
+                                                   testing_support::BoxAnswer::ClickOk};
+
+// The user's own case: resizes that hide the refused cell, each message answered. The
+// message comes after the resize, never inside it; the program runs on, nothing is stored.
+TEST_F(RefusalOnScreenTest, ResizesThatHideARefusedCellEachShowTheMessageOnce) {
+    const QSize size = window->size();
+    const int row = lastRowInView();
+    QLineEdit* text = typeRefused(row);
+    ASSERT_NE(text, nullptr);
+    for (const testing_support::BoxAnswer how : kAnswers) {
+        SCOPED_TRACE(testing_support::BoxAnswerName(how));
+        answer = how;
+        const std::size_t before = messages();
+        halveWindow();
+        ASSERT_FALSE(cellInView(row, GridColumn::RxFreq));
+        ASSERT_TRUE(testing_support::WaitFor([&] { return messages() > before; }));
+        testing_support::RunStepsAfterEvent();
+        EXPECT_EQ(messages(), before + 1);
+        expectRefusedOver(text, row);
+
+        window->resize(size);
+        ASSERT_TRUE(testing_support::WaitFor([&] { return window->size() == size; }));
+        grid().verticalScrollBar()->setValue(0);
+        testing_support::RunStepsAfterEvent();
+        EXPECT_EQ(messages(), before + 1);
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(find(row), -1);
+    EXPECT_EQ(stored(row, GridColumn::RxFreq), QString());
+}
+
+struct UserMove {
+    const char* name;
+    // The row to edit.
+    std::function<int(RefusalOnScreenTest&)> row;
+    // What the user does, followed by what the event loop runs before the next event.
+    std::function<void(RefusalOnScreenTest&)> run;
+};
+
+std::vector<UserMove> UserMoves() {
+    const auto top = [](RefusalOnScreenTest& t) { return t.topRow(); };
+    const auto clickArrow = [](RefusalOnScreenTest& t, int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(t.grid().verticalScrollBar(), Qt::LeftButton, {}, t.downArrow());
+        testing_support::RunStepsAfterEvent();
+    };
+    return {
+        {"Page Down", [](RefusalOnScreenTest&) { return 7; },
+         [](RefusalOnScreenTest& t) {
+             QTest::keyClick(t.editors().TextFreRx, Qt::Key_PageDown);
+             testing_support::RunStepsAfterEvent();
+         }},
+        {"wheel", top,
+         [](RefusalOnScreenTest& t) {
+             for (int i = 0; i < 40 && t.messages() == 0; ++i) {
+                 testing_support::TurnWheel(*t.grid().viewport(), 1);
+                 testing_support::RunStepsAfterEvent();
+             }
+         }},
+        {"a scroll-bar click", top, [clickArrow](RefusalOnScreenTest& t) { clickArrow(t, 1); }},
+        {"15 quick scroll-bar clicks", top, [clickArrow](RefusalOnScreenTest& t) { clickArrow(t, 15); }},
+        {"a held scroll-bar arrow", top,
+         [](RefusalOnScreenTest& t) {
+             QScrollBar* bar = t.grid().verticalScrollBar();
+             QTest::mousePress(bar, Qt::LeftButton, {}, t.downArrow());
+             for (int i = 0; i < 5; ++i) {  // the bar repeating its step while held
+                 bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                 testing_support::RunStepsAfterEvent();
+             }
+             QTest::mouseRelease(bar, Qt::LeftButton, {}, t.downArrow());
+             testing_support::RunStepsAfterEvent();
+         }},
+        {"resize", [](RefusalOnScreenTest& t) { return t.lastRowInView(); },
+         [](RefusalOnScreenTest& t) {
+             t.halveWindow();
+             testing_support::WaitFor([&] { return t.messages() > 0; });
+         }},
+    };
+}
+
+// A refused value shows its message once for each thing the user did, whatever the input
+// device and however the message is answered; the message never comes while a mouse button
+// is held, nothing scrolls on by itself after it, and the current cell and the editor are
+// on the same cell, in view.
+TEST_F(RefusalOnScreenTest, ARefusalIsSaidOnceForEachThingTheUserDid) {
+    for (const UserMove& move : UserMoves())
+        for (const testing_support::BoxAnswer how : kAnswers) {
+            SCOPED_TRACE(std::string(move.name) + " / " + testing_support::BoxAnswerName(how));
+            start();
+            answer = how;
+            heldAtMessage = false;
+            const int row = move.row(*this);
+            const QString before = grid().TextMatrix(row, GridColumn::RxFreq);
+            QLineEdit* text = typeRefused(row);
+            ASSERT_NE(text, nullptr);
+
+            move.run(*this);
+
+            EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{config::Lang(state().Language, kRxNotNumberKey)});
+            EXPECT_FALSE(heldAtMessage);
+            const int scrolled = grid().verticalScrollBar()->value();
+            testing_support::RunStepsAfterEvent();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(messages(), 1u);
+            EXPECT_EQ(grid().verticalScrollBar()->value(), scrolled);
+            expectRefusedOver(text, row);
+            EXPECT_EQ(stored(row, GridColumn::RxFreq), before);
+        }
 }
 
 }  // namespace

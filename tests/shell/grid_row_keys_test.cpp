@@ -1,11 +1,16 @@
 // Whole-row copy, cut and paste keys of the channel grid.
+#include "config/grid_columns.h"
 #include "grid_fixture.h"
+#include "support/wheel_event.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using config::ChannelRecord;
 using config::ChannelSet;
+using platform::controls::GridControl;
 
 namespace {
 
@@ -81,4 +86,50 @@ TEST(GridRowKeys, OtherModifiersAndOtherPagesChangeNothing) {
         unchanged(set == ChannelSet::Limit ? "limit page" : "hyper page");
         EXPECT_EQ(f.cell(1, 1), QStringLiteral("145.50000"));
     }
+}
+
+// The row keys act on the row the user picked: a click on a row label makes its row the
+// current one, also when the grid has scrolled away from the row clicked before; a click on
+// a column heading leaves the current row where it is.
+TEST(GridRowKeys, ARowLabelPicksTheRowTheKeysActOn) {
+    RowKeys f;
+    f.addChannels({Named(2, "TWO"), Named(5, "FIVE"), Named(27, "TWENTY7"), Named(40, "FORTY")});
+    f.showPage(ChannelSet::Normal);
+    f.grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.grid.get()));
+    GridControl& grid = f.view();
+    const auto clickCell = [&](int row, int col) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
+    };
+    const auto clickLabel = [&](int row) {
+        QHeaderView* labels = grid.verticalHeader();
+        const QRect cell = grid.CellRect(row, 1);
+        ASSERT_TRUE(grid.viewport()->rect().contains(cell)) << row;
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, QPoint(labels->width() / 2, cell.center().y()));
+    };
+    const auto cut = [&] { QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier); };
+
+    clickCell(2, config::GridColumn::Name);
+    clickLabel(5);
+    EXPECT_EQ(grid.Col(), config::GridColumn::Name) << "the column stays";
+    cut();
+    EXPECT_EQ(f.numbers(), (std::vector<int>{2, 27, 40}));
+
+    // Scrolled: the row clicked before is out of view, the label picked is not.
+    grid.verticalScrollBar()->setValue(26);  // row 27 on top
+    clickCell(27, config::GridColumn::Name);
+    testing_support::TurnWheel(*grid.viewport(), 4);
+    ASSERT_FALSE(grid.viewport()->rect().contains(grid.CellRect(27, 1)));
+    clickLabel(40);
+    cut();
+    EXPECT_EQ(f.numbers(), (std::vector<int>{2, 27}));
+
+    // A column heading picks no row: the keys stay on the current one.
+    clickCell(27, config::GridColumn::Name);
+    QHeaderView* headings = grid.horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(grid.CellRect(27, 1).center().x(), headings->height() / 2));
+    EXPECT_EQ(grid.Row(), 27);
+    cut();
+    EXPECT_EQ(f.numbers(), (std::vector<int>{2}));
 }
