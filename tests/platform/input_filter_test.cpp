@@ -335,10 +335,13 @@ TEST(OnLeave, ARefusedLeavingKeepsTheFocusAndEndsTheClick) {
     });
     testing_support::ShowActive(window);
     box->setFocus();
+    box->setText("123");
+    box->deselect();
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "123") << "back for correction";
     EXPECT_EQ(pressed, 0);
     QTest::mouseClick(list, Qt::LeftButton);
     EXPECT_TRUE(box->hasFocus());

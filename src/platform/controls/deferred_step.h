@@ -18,7 +18,6 @@ public:
 
     // Asks for the step; further requests before it has run add nothing.
     void request();
-    bool isPending() const { return pending_; }
     // Drops a request that has not run yet.
     void cancel() { pending_ = false; }
 

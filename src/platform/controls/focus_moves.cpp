@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -61,7 +62,10 @@ private:
             return true;  // its window has closed meanwhile
         if (leave_())
             return true;
+        // Back for correction, its text selected as when the user comes to a box.
         control_->setFocus(Qt::OtherFocusReason);
+        if (auto* box = qobject_cast<QLineEdit*>(control_))
+            box->selectAll();
         return false;
     }
 
