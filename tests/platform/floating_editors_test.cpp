@@ -8,6 +8,7 @@
 #include "platform/controls/grid_control.h"
 #include "support/event_wait.h"
 #include "support/wheel_event.h"
+#include "support/grid_leaving.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -69,13 +70,6 @@ struct EditedList {
         text->show();
         text->setFocus();
     }
-    // The last row wholly in view.
-    int lastRowInView() const {
-        int row = grid->verticalHeader()->logicalIndexAt(grid->viewport()->height() - 1) + 1;
-        while (!grid->viewport()->rect().contains(grid->CellRect(row, 2)))
-            --row;
-        return row;
-    }
     bool inView(int row) const { return grid->viewport()->rect().contains(grid->CellRect(row, 2).center()); }
     // The refused editor: open over its cell in view, with the focus and its text selected.
     void expectBackOver(int row) const {
@@ -84,10 +78,6 @@ struct EditedList {
         EXPECT_TRUE(inView(row));
         EXPECT_EQ(QApplication::focusWidget(), text);
         EXPECT_EQ(text->selectedText(), QStringLiteral("1.2.3"));
-    }
-    QPoint downArrow() const {
-        const QScrollBar* bar = grid->verticalScrollBar();
-        return {bar->width() / 2, bar->height() - 3};
     }
 };
 
@@ -100,7 +90,7 @@ struct Away {
 const Away kWaysAway[] = {
     {"resize",
      [](EditedList& f) {
-         const int row = f.lastRowInView();
+         const int row = testing_support::LastRowInView(*f.grid, 2);
          f.open(row);
          f.grid->resize(f.grid->width(), f.grid->height() / 2);
          return row;
@@ -158,14 +148,14 @@ TEST(FloatingEditorsLeaving, AHeldScrollBarArrowHasTheCommitWaitForItsRelease) {
     EditedList f;
     f.open(1);
     QScrollBar* bar = f.grid->verticalScrollBar();
-    QTest::mousePress(bar, Qt::LeftButton, {}, f.downArrow());
+    QTest::mousePress(bar, Qt::LeftButton, {}, testing_support::DownArrow(*f.grid));
     ASSERT_FALSE(f.inView(1));
     for (int i = 0; i < 3; ++i) {  // the bar repeating its step
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         RunStepsAfterEvent();
     }
     EXPECT_EQ(f.commits, 0);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, f.downArrow());
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, testing_support::DownArrow(*f.grid));
     RunStepsAfterEvent();
     EXPECT_EQ(f.commits, 1);
     EXPECT_FALSE(f.heldAtCommit);
@@ -173,7 +163,7 @@ TEST(FloatingEditorsLeaving, AHeldScrollBarArrowHasTheCommitWaitForItsRelease) {
 
     // Quick clicks before the commit has run make one commit.
     for (int i = 0; i < 15; ++i)
-        QTest::mouseClick(bar, Qt::LeftButton, {}, f.downArrow());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, testing_support::DownArrow(*f.grid));
     RunStepsAfterEvent();
     EXPECT_EQ(f.commits, 2);
     f.expectBackOver(1);

@@ -300,17 +300,9 @@ public:  // for the tables of cases below
         return text;
     }
     int topRow() { return grid().verticalHeader()->logicalIndexAt(0) + grid().FixedRows(); }
-    int lastRowInView() {
-        int row = grid().verticalHeader()->logicalIndexAt(grid().viewport()->height() - 1) + grid().FixedRows();
-        while (!cellInView(row, GridColumn::RxFreq))
-            --row;
-        return row;
-    }
+    int lastRowInView() { return testing_support::LastRowInView(grid(), GridColumn::RxFreq); }
     std::size_t messages() const { return prompts.messageTexts().size(); }
-    QPoint downArrow() {
-        const QScrollBar* bar = grid().verticalScrollBar();
-        return {bar->width() / 2, bar->height() - 3};
-    }
+    QPoint downArrow() { return testing_support::DownArrow(grid()); }
     // Shrinks the window to half its height and waits for the grid to follow.
     void halveWindow() {
         const int viewport = grid().viewport()->height();

@@ -29,6 +29,20 @@ inline bool CellInView(const platform::controls::GridControl& grid, int row, int
     return grid.viewport()->rect().contains(grid.CellRect(row, col));
 }
 
+// The last row whose cell in column `col` is wholly in view.
+inline int LastRowInView(const platform::controls::GridControl& grid, int col) {
+    int row = grid.verticalHeader()->logicalIndexAt(grid.viewport()->height() - 1) + grid.FixedRows();
+    while (row > grid.FixedRows() && !CellInView(grid, row, col))
+        --row;
+    return row;
+}
+
+// Where the arrow at the bottom of the grid's vertical scroll bar is, in the bar.
+inline QPoint DownArrow(const platform::controls::GridControl& grid) {
+    const QScrollBar* bar = grid.verticalScrollBar();
+    return {bar->width() / 2, bar->height() - 3};
+}
+
 inline std::vector<GridLeaving> WaysToLeaveAnEditor() {
     using platform::controls::GridControl;
     const auto press = [](QWidget* on, QPoint at) { QTest::mouseClick(on, Qt::LeftButton, {}, at); };
