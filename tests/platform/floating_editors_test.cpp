@@ -3,9 +3,9 @@
 // release of a held mouse button; a refused value comes back into view once; a key the
 // editor leaves to the grid and a press on a fixed cell are stopped by a refusal; a row
 // label picks its row.
-#include "platform/controls/deferred_step.h"
 #include "platform/controls/floating_editors.h"
 #include "platform/controls/grid_control.h"
+#include "platform/controls/press_rule.h"
 #include "support/event_wait.h"
 #include "support/wheel_event.h"
 #include "support/grid_leaving.h"

@@ -9,7 +9,7 @@
 #include "support/box_on_screen.h"
 #include "support/event_wait.h"
 #include "support/wheel_event.h"
-#include "platform/controls/deferred_step.h"
+#include "platform/controls/press_rule.h"
 
 #include <QApplication>
 #include <QHeaderView>

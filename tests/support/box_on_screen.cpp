@@ -17,10 +17,12 @@ const char* BoxAnswerName(BoxAnswer how) {
     return "";
 }
 
-void AnswerOnScreen(const ShownPrompt& prompt, BoxAnswer how) {
+void AnswerOnScreen(const ShownPrompt& prompt, BoxAnswer how, const std::function<void()>& whileShown) {
     QMessageBox box(QApplication::activeWindow());
     platform::SetUpMessageBox(box, prompt.text, prompt.title, platform::Buttons::Ok, prompt.icon, 1);
-    QTimer::singleShot(0, &box, [&box, how] {
+    QTimer::singleShot(0, &box, [&box, how, &whileShown] {
+        if (whileShown)
+            whileShown();
         switch (how) {
         case BoxAnswer::EnterKey: QTest::keyClick(&box, Qt::Key_Return); break;
         case BoxAnswer::EscapeKey: QTest::keyClick(&box, Qt::Key_Escape); break;

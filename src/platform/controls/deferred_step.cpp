@@ -1,52 +1,16 @@
 #include "platform/controls/deferred_step.h"
 
+#include "platform/controls/press_rule.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace platform::controls {
-namespace {
-
-// Follows the buttons of every mouse event the application delivers. The event's own
-// button state is used, not the platform's, so that it holds for every source of events.
-class ButtonWatch : public QObject {
-public:
-    ButtonWatch() : QObject(QCoreApplication::instance()) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    Qt::MouseButtons buttons = Qt::NoButton;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            buttons = static_cast<QMouseEvent*>(event)->buttons();
-            break;
-        default: break;
-        }
-        return false;
-    }
-};
-
-ButtonWatch* Watch() {
-    static QPointer<ButtonWatch> watch;
-    if (!watch && QCoreApplication::instance())
-        watch = new ButtonWatch;
-    return watch;
-}
-
-}  // namespace
-
-bool MouseButtonHeld() {
-    const ButtonWatch* watch = Watch();
-    return watch && watch->buttons != Qt::NoButton;
-}
 
 DeferredStep::DeferredStep(QObject& owner, std::function<void()> step)
     : QObject(&owner), step_(std::move(step)) {
-    Watch();  // from now on, so that a press before the first request is known
+    // The buttons are followed from now on, so that a press before the first request is known.
+    MouseButtonHeld();
 }
 
 void DeferredStep::request() {

@@ -33,7 +33,4 @@ private:
     bool waiting_ = false;
 };
 
-// Whether a mouse button of the application is held down, as its mouse events tell.
-bool MouseButtonHeld();
-
 }  // namespace platform::controls

@@ -1,6 +1,7 @@
 #include "platform/controls/window_rules.h"
 
 #include "platform/controls/focus_rule.h"
+#include "platform/controls/press_rule.h"
 #include "platform/controls/wheel_rule.h"
 #include "platform/controls/whole_frames.h"
 #include "platform/controls/window_fit.h"
@@ -12,6 +13,7 @@ void ApplyWindowRules(QWidget& window) {
     InstallFocusRule(window);
     InstallWheelRule(window);
     InstallWholeFrames(window);
+    InstallPressRule(window);
 }
 
 }  // namespace platform::controls
