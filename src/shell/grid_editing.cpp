@@ -256,9 +256,10 @@ bool ChannelGrid::SaveOldData() {
 }
 
 // The message has told the user to correct the text or empty it, so the editor opens
-// again on its cell with the typed text selected, and that cell stays the current one.
+// again on its cell in view with the typed text selected, and that cell stays the current
+// one. The cell may have left the view before the refusal or while the message was up.
 void ChannelGrid::ReopenRefused(QLineEdit* text) {
-    showTextEditor(text);
+    floating_->ShowRefused(text, state_.Edit.EditRow, state_.Edit.EditColumn);
     grid_->setCell(state_.Edit.EditRow, state_.Edit.EditColumn);
     // A mouse press that left the cell selects the pressed cell once this returns; the
     // selection comes back to the current cell after it.

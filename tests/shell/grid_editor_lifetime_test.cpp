@@ -3,18 +3,13 @@
 // commit it first, as Enter would, and a value the commit refuses stops them with the
 // editor open over its cell. Escape closes any editor without storing.
 #include "config/message_tables.h"
-#include "main_window_fixture.h"
-#include "shell/grid_editors.h"
-#include "support/grid_leaving.h"
-#include "support/box_on_screen.h"
+#include "grid_editor_fixture.h"
 #include "support/event_wait.h"
+#include "support/grid_leaving.h"
 #include "support/wheel_event.h"
-#include "platform/controls/press_rule.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -22,7 +17,6 @@
 namespace {
 
 namespace GridColumn = config::GridColumn;
-using shell::GridListEditor;
 
 constexpr int kRxNotNumberKey = 1302;
 
@@ -32,64 +26,7 @@ void choose(QComboBox* list, int index) {
     emit list->activated(index);
 }
 
-class GridEditorLifetimeTest : public shell_testing::MainWindowFixture {
-protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        start();
-    }
-
-public:  // for the tables of cases below
-    using MainWindowFixture::grid;
-    using MainWindowFixture::prompts;
-
-    void start() {
-        window.reset();
-        openMainWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        prompts.acknowledgeOkBoxes();
-        channelRow = emptyRow = 0;
-        for (int row = 1; row < grid().Rows(); ++row) {
-            int& first = find(row) >= 0 ? channelRow : emptyRow;
-            if (!first)
-                first = row;
-        }
-        ASSERT_GT(channelRow, 0);
-        ASSERT_GT(emptyRow, 0);
-    }
-
-    shell::ChannelGrid& channelGrid() { return dynamic_cast<shell::ChannelGrid&>(window->channelPane()); }
-    const shell::GridEditors& editors() { return channelGrid().Editors(); }
-
-    // Opens the editor of a cell as Enter on it does.
-    QWidget* openCell(int row, int col) {
-        grid().setCell(row, col);
-        grid().setFocus();
-        QTest::keyClick(&grid(), Qt::Key_Return);
-        return editors().Visible();
-    }
-
-    // What cell (row, col) shows once the page is drawn again from the records.
-    QString stored(int row, int col) {
-        channelGrid().ReShowListByData();
-        return grid().TextMatrix(row, col);
-    }
-
-    bool cellInView(int row, int col) { return testing_support::CellInView(grid(), row, col); }
-
-    // Ctrl+`key` in the grid, on `row` when one is given. The grid takes the focus as when
-    // the user tabs back to it: an open editor stays open.
-    void rowKey(Qt::Key key, int row = 0) {
-        if (row > 0)
-            grid().setCell(row, GridColumn::Label + 1);
-        grid().setFocus();
-        QTest::keyClick(&grid(), key, Qt::ControlModifier);
-    }
-
-    int channelRow = 0;  // the first row with a channel
-    int emptyRow = 0;    // the first row without one
-};
+class GridEditorLifetimeTest : public shell_testing::GridEditorFixture {};
 
 // An editor kind, opened on `row`, with a value shown that differs from the stored one.
 struct EditorCase {
@@ -277,166 +214,6 @@ TEST_F(GridEditorLifetimeTest, EscapeClosesEveryEditorWithoutStoring) {
         EXPECT_EQ(QApplication::focusWidget(), &grid());
         EXPECT_EQ(stored(channelRow, GridColumn::RxTone), chosen);  // a chosen type is stored at once
     }
-}
-
-// A refused receive frequency on a real message box, answered as the user answers it.
-class RefusalOnScreenTest : public GridEditorLifetimeTest {
-protected:
-    void SetUp() override {
-        GridEditorLifetimeTest::SetUp();
-        prompts.showMessageBoxes([this](const testing_support::ShownPrompt& prompt) {
-            heldAtMessage |= platform::controls::MouseButtonHeld();
-            testing_support::AnswerOnScreen(prompt, answer);
-        });
-    }
-
-public:  // for the tables of cases below
-    // Opens the receive-frequency editor of `row` and types a text that is no number.
-    QLineEdit* typeRefused(int row) {
-        auto* text = qobject_cast<QLineEdit*>(openCell(row, GridColumn::RxFreq));
-        EXPECT_EQ(text, editors().TextFreRx);
-        if (text)
-            QTest::keyClicks(text, QStringLiteral("1.2.3"));
-        return text;
-    }
-    int topRow() { return grid().verticalHeader()->logicalIndexAt(0) + grid().FixedRows(); }
-    int lastRowInView() { return testing_support::LastRowInView(grid(), GridColumn::RxFreq); }
-    std::size_t messages() const { return prompts.messageTexts().size(); }
-    QPoint downArrow() { return testing_support::DownArrow(grid()); }
-    // Shrinks the window to half its height and waits for the grid to follow.
-    void halveWindow() {
-        const int viewport = grid().viewport()->height();
-        window->resize(window->width(), window->height() / 2);
-        ASSERT_TRUE(testing_support::WaitFor([&] { return grid().viewport()->height() < viewport; }));
-    }
-    // The refused editor, open over its cell in view with the text selected, and that cell
-    // the current one; nothing stored.
-    void expectRefusedOver(QLineEdit* text, int row) {
-        EXPECT_FALSE(text->isHidden());
-        EXPECT_EQ(text->geometry(), grid().CellRect(row, GridColumn::RxFreq));
-        EXPECT_TRUE(cellInView(row, GridColumn::RxFreq));
-        // The window's focus: the box had it while the message was up, the window gets it
-        // back once it is active again.
-        EXPECT_EQ(window->focusWidget(), text);
-        EXPECT_EQ(text->selectedText(), QStringLiteral("1.2.3"));
-        EXPECT_EQ(grid().Row(), row);
-        EXPECT_EQ(grid().Col(), GridColumn::RxFreq);
-    }
-
-    testing_support::BoxAnswer answer = testing_support::BoxAnswer::EnterKey;
-    bool heldAtMessage = false;
-};
-
-constexpr testing_support::BoxAnswer kAnswers[] = {testing_support::BoxAnswer::EnterKey,
-                                                   testing_support::BoxAnswer::EscapeKey,
-                                                   testing_support::BoxAnswer::ClickOk};
-
-// The user's own case: resizes that hide the refused cell, each message answered. The
-// message comes after the resize, never inside it; the program runs on, nothing is stored.
-TEST_F(RefusalOnScreenTest, ResizesThatHideARefusedCellEachShowTheMessageOnce) {
-    const QSize size = window->size();
-    const int row = lastRowInView();
-    QLineEdit* text = typeRefused(row);
-    ASSERT_NE(text, nullptr);
-    for (const testing_support::BoxAnswer how : kAnswers) {
-        SCOPED_TRACE(testing_support::BoxAnswerName(how));
-        answer = how;
-        const std::size_t before = messages();
-        halveWindow();
-        ASSERT_FALSE(cellInView(row, GridColumn::RxFreq));
-        ASSERT_TRUE(testing_support::WaitFor([&] { return messages() > before; }));
-        testing_support::RunStepsAfterEvent();
-        EXPECT_EQ(messages(), before + 1);
-        expectRefusedOver(text, row);
-
-        window->resize(size);
-        ASSERT_TRUE(testing_support::WaitFor([&] { return window->size() == size; }));
-        grid().verticalScrollBar()->setValue(0);
-        testing_support::RunStepsAfterEvent();
-        EXPECT_EQ(messages(), before + 1);
-    }
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(find(row), -1);
-    EXPECT_EQ(stored(row, GridColumn::RxFreq), QString());
-}
-
-struct UserMove {
-    const char* name;
-    // The row to edit.
-    std::function<int(RefusalOnScreenTest&)> row;
-    // What the user does, followed by what the event loop runs before the next event.
-    std::function<void(RefusalOnScreenTest&)> run;
-};
-
-std::vector<UserMove> UserMoves() {
-    const auto top = [](RefusalOnScreenTest& t) { return t.topRow(); };
-    const auto clickArrow = [](RefusalOnScreenTest& t, int times) {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(t.grid().verticalScrollBar(), Qt::LeftButton, {}, t.downArrow());
-        testing_support::RunStepsAfterEvent();
-    };
-    return {
-        {"Page Down", [](RefusalOnScreenTest&) { return 7; },
-         [](RefusalOnScreenTest& t) {
-             QTest::keyClick(t.editors().TextFreRx, Qt::Key_PageDown);
-             testing_support::RunStepsAfterEvent();
-         }},
-        {"wheel", top,
-         [](RefusalOnScreenTest& t) {
-             for (int i = 0; i < 40 && t.messages() == 0; ++i) {
-                 testing_support::TurnWheel(*t.grid().viewport(), 1);
-                 testing_support::RunStepsAfterEvent();
-             }
-         }},
-        {"a scroll-bar click", top, [clickArrow](RefusalOnScreenTest& t) { clickArrow(t, 1); }},
-        {"15 quick scroll-bar clicks", top, [clickArrow](RefusalOnScreenTest& t) { clickArrow(t, 15); }},
-        {"a held scroll-bar arrow", top,
-         [](RefusalOnScreenTest& t) {
-             QScrollBar* bar = t.grid().verticalScrollBar();
-             QTest::mousePress(bar, Qt::LeftButton, {}, t.downArrow());
-             for (int i = 0; i < 5; ++i) {  // the bar repeating its step while held
-                 bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-                 testing_support::RunStepsAfterEvent();
-             }
-             QTest::mouseRelease(bar, Qt::LeftButton, {}, t.downArrow());
-             testing_support::RunStepsAfterEvent();
-         }},
-        {"resize", [](RefusalOnScreenTest& t) { return t.lastRowInView(); },
-         [](RefusalOnScreenTest& t) {
-             t.halveWindow();
-             testing_support::WaitFor([&] { return t.messages() > 0; });
-         }},
-    };
-}
-
-// A refused value shows its message once for each thing the user did, whatever the input
-// device and however the message is answered; the message never comes while a mouse button
-// is held, nothing scrolls on by itself after it, and the current cell and the editor are
-// on the same cell, in view.
-TEST_F(RefusalOnScreenTest, ARefusalIsSaidOnceForEachThingTheUserDid) {
-    for (const UserMove& move : UserMoves())
-        for (const testing_support::BoxAnswer how : kAnswers) {
-            SCOPED_TRACE(std::string(move.name) + " / " + testing_support::BoxAnswerName(how));
-            start();
-            answer = how;
-            heldAtMessage = false;
-            const int row = move.row(*this);
-            const QString before = grid().TextMatrix(row, GridColumn::RxFreq);
-            QLineEdit* text = typeRefused(row);
-            ASSERT_NE(text, nullptr);
-
-            move.run(*this);
-
-            EXPECT_EQ(prompts.messageTexts(), std::vector<QString>{config::Lang(state().Language, kRxNotNumberKey)});
-            EXPECT_FALSE(heldAtMessage);
-            const int scrolled = grid().verticalScrollBar()->value();
-            testing_support::RunStepsAfterEvent();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(messages(), 1u);
-            EXPECT_EQ(grid().verticalScrollBar()->value(), scrolled);
-            expectRefusedOver(text, row);
-            EXPECT_EQ(stored(row, GridColumn::RxFreq), before);
-        }
 }
 
 }  // namespace

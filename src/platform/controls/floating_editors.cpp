@@ -153,19 +153,23 @@ void FloatingEditors::leftView() {
     const Placed* placed = open();
     if (!placed || committing_ || !grid_.isVisible() || inView(*placed))
         return;
-    const int row = placed->row;
-    const int col = placed->col;
     const QScopedValueRollback guard(committing_, true);
     if (!actions_.commit || actions_.commit())
         return;
     // Refused: the editor stays open for correction, in view again and with the focus,
     // which it could not take while out of sight.
+    if (const Placed* refused = open())
+        ShowRefused(refused->editor, refused->row, refused->col);
+}
+
+void FloatingEditors::ShowRefused(QWidget* editor, int row, int col) {
+    // First into view: a control out of sight does not take the focus.
     grid_.ScrollToCell(row, col);
-    if (const Placed* refused = open()) {
-        refused->editor->setFocus(Qt::OtherFocusReason);
-        if (auto* text = qobject_cast<QLineEdit*>(refused->editor))
-            text->selectAll();
-    }
+    PlaceOver(editor, row, col);
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    if (auto* text = qobject_cast<QLineEdit*>(editor))
+        text->selectAll();
 }
 
 }  // namespace platform::controls

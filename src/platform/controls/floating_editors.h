@@ -12,7 +12,9 @@
 // value stops the key or the press. Once its cell leaves the view the editor is committed
 // and closed, not inside the scroll or resize that moved the cell but right after it (and
 // after the release of a held mouse button), so that a refusal message opens outside
-// them, once; a refused editor is brought back into view with the focus.
+// them, once. Whatever refused a value (a key, a click, a scroll, a command, or several
+// of them in one turn of the event loop), the editor comes back over its cell in view,
+// with the focus and its text selected (ShowRefused).
 // Escape in an editor closes it without storing (a list only while its list part is
 // closed). An editor hidden while it has the focus gives the focus to the grid, so keys
 // typed afterwards go to the grid.
@@ -52,6 +54,11 @@ public:
     // showing and hiding it are the caller's.
     void PlaceOver(QWidget* editor, int row, int col);
 
+    // Shows `editor` again over cell (row, col) once the window has refused its value and
+    // said why: the cell is scrolled into view (it may have left it while the message was
+    // up, or before), and the editor gets the focus with its text selected for correction.
+    void ShowRefused(QWidget* editor, int row, int col);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,7 +79,7 @@ private:
     // After the cells moved: asks for leftView when the open editor's cell has left the view.
     void keepInView();
     // The open editor's cell is still out of view: the editor is committed, and a refused
-    // one comes back into view with the focus and its text selected.
+    // one comes back into view.
     void leftView();
     bool onEditorEvent(QWidget* editor, QEvent* event);
     bool onGridKey(QEvent* event);

@@ -21,6 +21,7 @@ public:
 
     Qt::MouseButtons buttons = Qt::NoButton;
     QPointer<QWidget> pressed;  // the control the held buttons went down on
+    quint64 pressedAt = 0;      // the time of its press
 
     // Ends the held press on a control of the blocked `window`, as its release would.
     void endPressIn(const QWidget& window) {
@@ -44,16 +45,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // The window system's window sees a press before the control under the pointer,
-            // and a control that leaves it passes it on to its parents: the first widget to
-            // see it is the control.
+        case QEvent::MouseButtonDblClick: {
+            // The window system's window sees a press before the control under the pointer.
             if (!watched->isWidgetType())
                 break;
-            if (buttons == Qt::NoButton)
-                pressed = static_cast<QWidget*>(watched);
-            buttons = static_cast<QMouseEvent*>(event)->buttons();
+            auto* widget = static_cast<QWidget*>(watched);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // The first button of a press starts a new one, also when the release of the
+            // last never came here (a filter took it). A control that leaves the press
+            // passes it on to its parents: the control is the one that got it.
+            const bool passedOn = pressed && widget->isAncestorOf(pressed) && mouse->timestamp() == pressedAt;
+            if (mouse->buttons() == mouse->button() && !passedOn) {
+                pressed = widget;
+                pressedAt = mouse->timestamp();
+            }
+            buttons = mouse->buttons();
             break;
+        }
         case QEvent::MouseButtonRelease:
             if (!watched->isWidgetType())
                 break;
