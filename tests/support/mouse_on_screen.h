@@ -24,12 +24,12 @@ inline void ReleaseOnScreen(QWidget& widget, QPoint at) {
 // Reaches the slider's protected repeatAction through a member pointer, which the derived
 // class may name.
 struct SliderAccess : QAbstractSlider {
-    static constexpr auto repeatAction = &SliderAccess::repeatAction;
+    static constexpr auto repeatActionOf = &SliderAccess::repeatAction;
 };
 
 // Whether a slider or scroll bar repeats a step, as it does while its arrow or trough is held.
 inline bool SliderRepeats(const QAbstractSlider& slider) {
-    return (slider.*SliderAccess::repeatAction)() != QAbstractSlider::SliderNoAction;
+    return (slider.*SliderAccess::repeatActionOf)() != QAbstractSlider::SliderNoAction;
 }
 
 }  // namespace testing_support
