@@ -19,10 +19,11 @@ namespace {
 using testing_support::LinkFixture;
 using testing_support::ToolRecords;
 
-// The first push button of the shown window that the user can press.
+// The first push button of the shown window that the user can press where it is now (a
+// window fitted to a small screen scrolls some of its buttons away).
 QPushButton* FirstButton(QWidget& window) {
     for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->window() == &window && button->isVisible() && button->isEnabled())
+        if (button->isEnabled() && window.childAt(button->mapTo(&window, button->rect().center())) == button)
             return button;
     return nullptr;
 }
