@@ -35,7 +35,7 @@ public:
                 continue;
             QMouseEvent release(QEvent::MouseButtonRelease, away, global, button, buttons & ~button,
                                 QGuiApplication::keyboardModifiers());
-            QCoreApplication::sendEvent(pressed, &release);  // seen here too, clearing the button
+            QCoreApplication::sendEvent(pressed, &release);  // the filter below clears the button
         }
         buttons = Qt::NoButton;
         pressed = nullptr;
