@@ -28,13 +28,14 @@ namespace {
 
 // A list of 100 rows under a heading row, with a row label column, and a text editor that
 // the window refuses to close while `refuse` is set; as the program's windows do, it then
-// gives the editor the focus with its text selected for correction.
+// shows the editor again for correction.
 struct EditedList {
     QWidget window;
     GridControl* grid = new GridControl(101, 4, &window);
     FloatingEditors* floating = new FloatingEditors(*grid);
     QLineEdit* text = new QLineEdit(floating->EditorParent());
     bool refuse = true;
+    int editedRow = 0;
     int commits = 0;
     bool heldAtCommit = false;
 
@@ -49,8 +50,7 @@ struct EditedList {
                                       ++commits;
                                       heldAtCommit |= platform::controls::MouseButtonHeld();
                                       if (refuse) {
-                                          text->setFocus();
-                                          text->selectAll();
+                                          floating->ShowRefused(text, editedRow, 2);
                                           return false;
                                       }
                                       text->hide();
@@ -63,6 +63,7 @@ struct EditedList {
     }
     // Opens the editor on column 2 of `row`, with a text the window refuses.
     void open(int row) {
+        editedRow = row;
         grid->ScrollToCell(row, 2);
         grid->setCell(row, 2);
         floating->PlaceOver(text, row, 2);

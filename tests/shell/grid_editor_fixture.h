@@ -5,7 +5,6 @@
 #include "shell/grid_editors.h"
 #include "support/grid_leaving.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 

@@ -9,6 +9,7 @@
 #include "support/wheel_event.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 

@@ -225,7 +225,6 @@ const Opener kOpeners[] = {
 // press, whose release it takes: the bar stops when the box opens, nothing moves after the
 // answer, the editor is back over its cell, and a later click brings no message.
 TEST_F(RefusalOnScreenTest, AMessageEndsAPressHeldOnTheScrollBar) {
-    QScrollBar* bar = nullptr;
     for (const HeldPart& part : kHeldParts)
         for (const Opener& opener : kOpeners)
             for (const testing_support::BoxAnswer how :
@@ -238,7 +237,7 @@ TEST_F(RefusalOnScreenTest, AMessageEndsAPressHeldOnTheScrollBar) {
                 const QString before = grid().TextMatrix(row, GridColumn::RxFreq);
                 QLineEdit* text = typeRefused(row);
                 ASSERT_NE(text, nullptr);
-                bar = grid().verticalScrollBar();
+                QScrollBar* bar = grid().verticalScrollBar();
                 const QPoint at = part.at(*this);
                 bool repeatsInBox = true;
                 int atBox = -1;

@@ -154,12 +154,8 @@ void FloatingEditors::leftView() {
     if (!placed || committing_ || !grid_.isVisible() || inView(*placed))
         return;
     const QScopedValueRollback guard(committing_, true);
-    if (!actions_.commit || actions_.commit())
-        return;
-    // Refused: the editor stays open for correction, in view again and with the focus,
-    // which it could not take while out of sight.
-    if (const Placed* refused = open())
-        ShowRefused(refused->editor, refused->row, refused->col);
+    if (actions_.commit)
+        actions_.commit();  // a refused value is shown again in view by the window
 }
 
 void FloatingEditors::ShowRefused(QWidget* editor, int row, int col) {

@@ -36,7 +36,8 @@ public:
     // What the window does with its open editor.
     struct Actions {
         // Stores what the editor shows, as Enter would, and closes it. A value the window
-        // refuses leaves the editor open (the window has said why): false.
+        // refuses leaves the editor open, shown again through ShowRefused once the window
+        // has said why: false.
         std::function<bool()> commit;
         // Closes the editor without storing what it holds.
         std::function<void()> discard;
@@ -78,8 +79,7 @@ private:
     bool commitOpen();
     // After the cells moved: asks for leftView when the open editor's cell has left the view.
     void keepInView();
-    // The open editor's cell is still out of view: the editor is committed, and a refused
-    // one comes back into view.
+    // The open editor's cell is still out of view: the editor is committed.
     void leftView();
     bool onEditorEvent(QWidget* editor, QEvent* event);
     bool onGridKey(QEvent* event);
